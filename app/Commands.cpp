@@ -1,7 +1,6 @@
 // The main window's commands beside navigation: printing by page, the printer set-up,
 // help, the small windows, Internet links and the status-bar text.
 #include <QDialog>
-#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
@@ -20,6 +19,7 @@
 #include "calculators/AmortizationPage.h"
 #include "help/HelpTopics.h"
 #include "help/HelpViewer.h"
+#include "reports/PrintSetupQt.h"
 #include "widgets/Guarded.h"
 #include "widgets/Messages.h"
 
@@ -29,9 +29,11 @@ namespace zeb {
 
 QPrinter& TfrmMain::Printer() {
   if (!printer_) {
+    // The desktop's default printer, but on the paper of the reports, not the printer's.
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setPageSize(QPageSize(QPageSize::Letter));
     printer_->setPageOrientation(QPageLayout::Portrait);
+    printer_->setFullPage(true);
   }
   return *printer_;
 }
@@ -53,12 +55,9 @@ void TfrmMain::Print() {
 }
 
 void TfrmMain::MnuFilePrintSetupClick() {
-  QPageSetupDialog dialog(&Printer(), this);
-  dialog.setObjectName("dlgPrintSetup");
-  dialog.setWindowTitle("Print Setup");
-  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &dialog);
-  connect(f1, &QShortcut::activated, this, [this] { Guarded([this] { ShowHelpContext(kHelpPrintSetupContext); }); });
-  ExecDialog(dialog);
+  TPrintSetupDialog dialog(Printer(), this);
+  dialog.SetOnHelp([this] { ShowHelpContext(kHelpPrintSetupContext); });
+  if (ExecDialog(dialog) == QDialog::Accepted) dialog.ApplyTo(Printer());
 }
 
 // ---- help ---------------------------------------------------------------------------------------

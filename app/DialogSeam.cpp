@@ -13,7 +13,7 @@ int ExecDialog(QDialog& dialog) {
     g_recorder->entries.push_back(
         {dialog.objectName(), dialog.windowTitle(), dialog.property("shownText").toString()});
     if (g_recorder->inspect) g_recorder->inspect(dialog);
-    return QDialog::Rejected;
+    return dialog.result();  // rejected unless `inspect` accepted it
   }
   const int result = dialog.exec();
   // Give the keyboard back to the window the dialog was opened from: without a window

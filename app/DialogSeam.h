@@ -14,7 +14,8 @@ namespace zeb {
 int ExecDialog(QDialog& dialog);
 
 // While alive, ExecDialog records each dialog and runs `inspect` on it (when set)
-// instead of showing it; the dialog is then taken as rejected.
+// instead of showing it; the dialog is then taken as rejected, unless `inspect` accepted
+// it (as a user pressing OK).
 class DialogRecorder {
 public:
   struct Entry {

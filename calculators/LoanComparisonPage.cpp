@@ -26,6 +26,7 @@ constexpr Column kColumns[] = {
 constexpr int kFirstRowY = 92;
 constexpr int kRowStep = 36;
 constexpr int kFieldHeight = 22;  // the row-page fields' height
+constexpr int kSmallestPixelSize = 8;  // the smallest face a too-wide amount is drawn in
 
 // The sample loans: loan, rate, payments, points, then the stored results.
 struct SampleRow {
@@ -93,6 +94,11 @@ LoanComparisonPage::LoanComparisonPage(PageHost& host, QWidget* parent) : QWidge
     row.loanCost = result("edtLCLoanCost", "$#,###,###,###.##", 17, 6);
     row.pointsCost = result("edtLCPointsCost", "$###,###,###.##", 10, 7);
     for (QWidget* f : row.Entries()) f->installEventFilter(this);
+    // Commercial loans run to hundreds of millions: an amount too wide for its column
+    // shows whole in a smaller face rather than cut.
+    for (TFieldEdit* f : std::initializer_list<TFieldEdit*>{row.loan, row.interest, row.term, row.points,
+                                                           row.payment, row.totalPaid, row.loanCost, row.pointsCost})
+      f->SetSmallestPixelSize(kSmallestPixelSize);
   }
 
   // Row by row; within a row loan, rate, payments, points.

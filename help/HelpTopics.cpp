@@ -278,14 +278,22 @@ for the formulas.</p>)"},
 
     {kHelpPrintSetupContext, "Print Setup",
      "print setup;printer;paper;page setup;orientation;margins;printing",
-     R"(<p><b>File, Print Setup...</b> chooses the paper size, the orientation and the
-margins of the reports. Your choice stays in effect until you close the program.</p>
+     R"(<p><b>File, Print Setup...</b> chooses the printer the reports go to, from the
+printers of your computer's print server, with the paper and the orientation. Your
+choice stays in effect until you close the program.</p>
+<p>The reports are laid out for US Letter paper, portrait, and print on Letter until you
+choose another paper, whatever paper the printer itself prefers. On another paper or in
+landscape each page is made smaller to fit the printable area and centred, so nothing
+of it is lost; the preview shows the pages as they will print. The Tabulon preview's
+<b>Page Setup...</b> button opens the same set-up.</p>
 <p>To print, go to a calculator that has a report and press the Print button (or
 choose <b>File, Print</b>). A preview of the report opens: zoom it, print it on the
-current printer, save it as a PDF file, or save the table of a schedule report as a CSV
-file for a spreadsheet. The reports are laid out for US Letter paper, portrait.</p>
-<p><b>Example:</b> choose Print Setup, keep Letter paper and Portrait and press OK;
-then on the Amortization Schedules page press Print, and in the preview press Print.</p>)"},
+chosen printer, save it as a PDF file, or save the table of a schedule report as a CSV
+file for a spreadsheet. A printer that is missing, stopped or not accepting jobs is
+named in a message, and nothing is printed.</p>
+<p><b>Example:</b> choose Print Setup, pick your office printer, keep Letter paper and
+Portrait and press OK; then on the Amortization Schedules page press Print, and in the
+preview press Print.</p>)"},
 
     {kHelpGlossaryContext, "Real Estate Glossary",
      "glossary;amortization;appraisal;balloon;capitalization rate;closing costs;down payment;equity;net operating income;points;prepayment;principal;term",

@@ -331,7 +331,15 @@ void TPageBuilder::placeBand(const TBand& band, int top) {
       }
     }
     if (!o.wrap) {
-      item.text = FitText(text, room, o.fontPt, o.bold);
+      // Too wide even so: a smaller face down to the readable floor, on the baseline of
+      // the object's own face; only beyond the floor is the text cut.
+      item.fontPt = FittingPt(text, room, o.fontPt, o.bold);
+      if (item.fontPt < o.fontPt && !o.boxed) {
+        const int drop = static_cast<int>(std::lround(AscentPx(o.fontPt) - AscentPx(item.fontPt)));
+        item.y += drop;
+        item.height -= drop;
+      }
+      item.text = FitText(text, room, item.fontPt, o.bold);
       items.push_back(std::move(item));
       continue;
     }

@@ -18,8 +18,9 @@
 // A left-aligned one-line text wider than its object runs on to the right while the
 // line is free (up to the first object to its right, at most the rules' right end,
 // pixel 744), as a label sizes itself to its text; beyond that, and in every other
-// object, it is cut or wrapped to the width (reports/TextMetrics.h), so no text ever
-// reaches into a neighbour.
+// object, a one-line text is set in a smaller face down to a readable floor, and only
+// then cut; a wrapped text is broken into lines (reports/TextMetrics.h). No text ever
+// reaches into a neighbour, and an amount up to $999,999,999.99 always prints whole.
 // Example: the monthly schedule of 360 payments has 361 data records (the heading row
 // and 360 payments) and comes out as 9 pages of 41 or 45 rows.
 #include <cstdint>

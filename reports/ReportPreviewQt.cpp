@@ -38,8 +38,13 @@ TPageView::TPageView(const TPageDescription& pages, QWidget* parent) : QAbstract
   setFocusPolicy(Qt::StrongFocus);
 }
 
-int TPageView::pageStride() const {
-  return static_cast<int>(std::lround(TPageDescription::kPageHeight * zoom_)) + kGap;
+int TPageView::pageStride() const { return static_cast<int>(std::lround(placed_.sheetHeight * zoom_)) + kGap; }
+
+void TPageView::SetPlacement(const TSheetPlacement& placed) {
+  placed_ = placed;
+  updateScrollBars();
+  viewport()->update();
+  emit ViewChanged();
 }
 
 void TPageView::SetZoom(double zoom) {
@@ -54,12 +59,12 @@ void TPageView::SetZoom(double zoom) {
 }
 
 void TPageView::FitWidth() {
-  SetZoom((viewport()->width() - 2.0 * kGap) / TPageDescription::kPageWidth);
+  SetZoom((viewport()->width() - 2.0 * kGap) / placed_.sheetWidth);
 }
 
 void TPageView::FitPage() {
-  SetZoom(std::min((viewport()->width() - 2.0 * kGap) / TPageDescription::kPageWidth,
-                   (viewport()->height() - 2.0 * kGap) / TPageDescription::kPageHeight));
+  SetZoom(std::min((viewport()->width() - 2.0 * kGap) / placed_.sheetWidth,
+                   (viewport()->height() - 2.0 * kGap) / placed_.sheetHeight));
 }
 
 int TPageView::CurrentPage() const {
@@ -68,7 +73,7 @@ int TPageView::CurrentPage() const {
 }
 
 void TPageView::updateScrollBars() {
-  const int pageWidth = static_cast<int>(std::lround(TPageDescription::kPageWidth * zoom_));
+  const int pageWidth = static_cast<int>(std::lround(placed_.sheetWidth * zoom_));
   const long total = static_cast<long>(pages_.pages.size()) * pageStride() + kGap;
   verticalScrollBar()->setRange(0, static_cast<int>(std::max(0L, total - viewport()->height())));
   verticalScrollBar()->setPageStep(viewport()->height());
@@ -88,7 +93,7 @@ void TPageView::scrollContentsBy(int, int) {
 
 void TPageView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
-  const int pageWidth = static_cast<int>(std::lround(TPageDescription::kPageWidth * zoom_));
+  const int pageWidth = static_cast<int>(std::lround(placed_.sheetWidth * zoom_));
   const int pageHeight = pageStride() - kGap;
   const int top = verticalScrollBar()->value();
   const int left = std::max(kGap, (viewport()->width() - pageWidth) / 2) - horizontalScrollBar()->value();
@@ -107,7 +112,8 @@ void TPageView::paintEvent(QPaintEvent* event) {
     painter.translate(sheet.topLeft());
     painter.scale(zoom_, zoom_);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    DrawReportPage(painter, pages_.pages[static_cast<std::size_t>(i)]);
+    // The page as it will print: on the printer's paper, scaled and centred there.
+    DrawPlacedPage(painter, pages_.pages[static_cast<std::size_t>(i)], placed_);
     painter.restore();
     ++pagesDrawn_;
   }
@@ -143,7 +149,10 @@ TPreviewWindow::TPreviewWindow(TPageDescription pages, TPreviewOptions options, 
   if (options_.pageSetup) {
     QAction* setup = addCommand("actPageSetup", "Page &Setup...", QKeySequence(), nullptr);
     connect(setup, &QAction::triggered, this, [this] {
-      Guarded([this] { if (options_.onPageSetup) options_.onPageSetup(); });
+      Guarded([this] {
+        if (options_.onPageSetup) options_.onPageSetup();
+        ShowPrinterPaper();
+      });
     });
   }
   addCommand("actSavePdf", "Save as P&DF\u2026", QKeySequence(), &TPreviewWindow::SavePdfClick);
@@ -160,7 +169,7 @@ TPreviewWindow::TPreviewWindow(TPageDescription pages, TPreviewOptions options, 
   pageLabel_->setContentsMargins(12, 0, 8, 0);
   toolBar_->addWidget(pageLabel_);
   connect(view_, &TPageView::ViewChanged, this, &TPreviewWindow::updatePageLabel);
-  updatePageLabel();
+  ShowPrinterPaper();
   // Every command is reachable by Tab, and Enter presses it as Space does.
   for (QToolButton* button : toolBar_->findChildren<QToolButton*>()) {
     button->setFocusPolicy(Qt::TabFocus);
@@ -197,10 +206,16 @@ bool TPreviewWindow::eventFilter(QObject* watched, QEvent* event) {
 QAction* TPreviewWindow::Action(const char* objectName) const { return findChild<QAction*>(objectName); }
 
 void TPreviewWindow::updatePageLabel() {
-  pageLabel_->setText(QString("Page %1 of %2   %3%")
+  pageLabel_->setText(QString("Page %1 of %2   %3%   %4")
                           .arg(view_->CurrentPage() + 1)
                           .arg(pages_.pages.size())
-                          .arg(std::lround(view_->Zoom() * 100)));
+                          .arg(std::lround(view_->Zoom() * 100))
+                          .arg(PaperDescription(printer_)));
+}
+
+void TPreviewWindow::ShowPrinterPaper() {
+  view_->SetPlacement(PagePlacementFor(printer_));
+  updatePageLabel();
 }
 
 void TPreviewWindow::PrintClick() { PrintReportPages(pages_, printer_, this); }

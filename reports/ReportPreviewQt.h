@@ -3,6 +3,7 @@
 // or page set-up as the report has them, "Save as PDF…", "Save as CSV…" on the
 // data-driven reports, close) above a view of the pages laid one under the other.
 // Only the pages in sight are drawn, so a report of hundreds of pages opens at once.
+// The pages are shown on the printer's paper, scaled and centred as they will print.
 #include <QAbstractScrollArea>
 #include <QDialog>
 
@@ -21,6 +22,9 @@ public:
   double Zoom() const { return zoom_; }
   void SetZoom(double zoom);
   void FitWidth();
+  // The paper the pages are shown on and where each page sits on it.
+  void SetPlacement(const TSheetPlacement& placed);
+  const TSheetPlacement& Placement() const { return placed_; }
   void FitPage();
   // The page at the top of the view (from 0).
   int CurrentPage() const;
@@ -40,6 +44,7 @@ private:
   void updateScrollBars();
   const TPageDescription& pages_;
   double zoom_ = 1.0;
+  TSheetPlacement placed_;
   int pagesDrawn_ = 0;
 };
 
@@ -57,6 +62,8 @@ public:
   // Writes the file and tells the user of a failure; returns whether it was written.
   bool SavePdfTo(const QString& fileName);
   bool SaveCsvTo(const QString& fileName);
+  // Shows the pages on the paper the printer holds now, as they will print.
+  void ShowPrinterPaper();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,12 +2,14 @@
 #include <QFile>
 #include <QFont>
 #include <QPageSize>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <map>
 
+#include "reports/PrinterStateQt.h"
 #include "reports/ReportsQt.h"
 #include "widgets/Messages.h"
 
@@ -62,15 +64,17 @@ private:
   QProgressDialog dialog_;
 };
 
-// Draws every page; the device must already be open on `painter`.
-bool drawPages(QPainter& painter, const TPageDescription& pages, QPagedPaintDevice& device, Progress& progress) {
+// Draws every page, placed on the device's sheet; the device must already be open on
+// `painter` and see the whole sheet from its corner.
+bool drawPages(QPainter& painter, const TPageDescription& pages, QPagedPaintDevice& device,
+               const TSheetPlacement& placed, Progress& progress) {
   const double sx = device.logicalDpiX() / 96.0, sy = device.logicalDpiY() / 96.0;
   for (std::size_t i = 0; i < pages.pages.size(); ++i) {
     if (!progress.step(static_cast<int>(i))) return false;
     if (i > 0 && !device.newPage()) return false;
     painter.save();
     painter.scale(sx, sy);
-    DrawReportPage(painter, pages.pages[i]);
+    DrawPlacedPage(painter, pages.pages[i], placed);
     painter.restore();
   }
   progress.step(static_cast<int>(pages.pages.size()));
@@ -105,6 +109,38 @@ void DrawReportPage(QPainter& painter, const TPage& page) {
   }
 }
 
+void DrawPlacedPage(QPainter& painter, const TPage& page, const TSheetPlacement& placed) {
+  painter.save();
+  painter.translate(placed.x, placed.y);
+  painter.scale(placed.scale, placed.scale);
+  DrawReportPage(painter, page);
+  painter.restore();
+}
+
+TSheetPlacement PagePlacementFor(const QPrinter& printer) {
+  QPageLayout layout = printer.pageLayout();
+  layout.setUnits(QPageLayout::Point);
+  const QRectF paper = layout.fullRect();  // as the sheet lies, landscape the wide way
+  const QMarginsF margins = layout.minimumMargins();
+  constexpr double pixelsPerPoint = 96.0 / 72.0;
+  TSheet sheet;
+  sheet.width = paper.width() * pixelsPerPoint;
+  sheet.height = paper.height() * pixelsPerPoint;
+  sheet.marginLeft = margins.left() * pixelsPerPoint;
+  sheet.marginTop = margins.top() * pixelsPerPoint;
+  sheet.marginRight = margins.right() * pixelsPerPoint;
+  sheet.marginBottom = margins.bottom() * pixelsPerPoint;
+  sheet.letterPortrait =
+      layout.pageSize().id() == QPageSize::Letter && layout.orientation() == QPageLayout::Portrait;
+  return PlacePageOnSheet(sheet);
+}
+
+QString PaperDescription(const QPrinter& printer) {
+  const QPageLayout layout = printer.pageLayout();
+  return layout.pageSize().name() +
+         (layout.orientation() == QPageLayout::Landscape ? QStringLiteral(", landscape") : QStringLiteral(", portrait"));
+}
+
 TOutputResult PrintReportPages(const TPageDescription& pages, QPrinter& printer, QWidget* parent) {
   // Without a printer Qt falls back to writing a file it was given no name for.
   if (printer.printerName().isEmpty() &&
@@ -120,6 +156,27 @@ TOutputResult PrintReportPages(const TPageDescription& pages, QPrinter& printer,
                     "PDF file.");
     return TOutputResult::Failed;
   }
+  if (printer.outputFormat() == QPrinter::NativeFormat) {
+    const TPrinterState state = AskPrinterState(printer.printerName());
+    const QString reason = state.reason.isEmpty() ? QString() : " (" + state.reason + ")";
+    if (state.readiness == TPrinterReadiness::Missing) {
+      ShowInformation("The printer \"" + printer.printerName() +
+                      "\" is not available. Choose another printer with Print Setup..., or save the report as a "
+                      "PDF file.");
+      return TOutputResult::Failed;
+    }
+    if (state.readiness == TPrinterReadiness::Stopped) {
+      ShowInformation("The printer \"" + printer.printerName() + "\" is stopped" + reason +
+                      ". Start it again, or choose another printer with Print Setup..., or save the report as a "
+                      "PDF file.");
+      return TOutputResult::Failed;
+    }
+    if (state.readiness == TPrinterReadiness::Refusing) {
+      ShowInformation("The printer \"" + printer.printerName() + "\" is not accepting jobs" + reason +
+                      ". Choose another printer with Print Setup..., or save the report as a PDF file.");
+      return TOutputResult::Failed;
+    }
+  }
   printer.setFullPage(true);
   printer.setDocName(QString::fromStdString(pages.title));
   QPainter painter;
@@ -130,7 +187,7 @@ TOutputResult PrintReportPages(const TPageDescription& pages, QPrinter& printer,
     return TOutputResult::Failed;
   }
   Progress progress("Printing the report...", static_cast<int>(pages.pages.size()), parent);
-  if (!drawPages(painter, pages, printer, progress)) {
+  if (!drawPages(painter, pages, printer, PagePlacementFor(printer), progress)) {
     printer.abort();
     painter.end();
     return TOutputResult::Cancelled;
@@ -154,7 +211,7 @@ TOutputResult SaveReportPdf(const TPageDescription& pages, const QString& fileNa
     QPainter painter;
     if (painter.begin(&writer)) {
       Progress progress("Saving the report as a PDF file...", static_cast<int>(pages.pages.size()), parent);
-      cancelled = !drawPages(painter, pages, writer, progress);
+      cancelled = !drawPages(painter, pages, writer, TSheetPlacement{}, progress);
       written = painter.end() && !cancelled;
     }
   }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "reports/Report.h"
+#include "reports/SheetFit.h"
 
 class QPainter;
 class QPrinter;
@@ -74,9 +75,17 @@ private:
 // corner (a printer in full-page mode, a PDF, or a view scaled by `zoom` on screen).
 void DrawReportPage(QPainter& painter, const TPage& page);
 
+// Draws one page where it goes on a sheet (reports/SheetFit.h); `painter` sees the sheet
+// from its corner in pixels at 96 per inch.
+void DrawPlacedPage(QPainter& painter, const TPage& page, const TSheetPlacement& placed);
+// Where the pages go on the paper `printer` holds, in the orientation chosen for it.
+TSheetPlacement PagePlacementFor(const QPrinter& printer);
+// The paper and orientation of `printer` in words ("Letter, portrait").
+QString PaperDescription(const QPrinter& printer);
+
 enum class TOutputResult { Done, Cancelled, Failed };
-// Prints every page to `printer`, with a progress window that can cancel. A missing or
-// failing printer is told to the user (Failed).
+// Prints every page to `printer`, placed on its paper, with a progress window that can
+// cancel. A missing, stopped, refusing or failing printer is told to the user (Failed).
 TOutputResult PrintReportPages(const TPageDescription& pages, QPrinter& printer, QWidget* parent);
 // Writes the pages as a PDF file, with the same progress window; a cancelled or failed
 // file is removed. The caller tells the user of a failure.

@@ -8,7 +8,8 @@ namespace {
 
 constexpr double kUnitsPerEm = 2048.0;
 // Ascent + descent + leading of the face, in the same units.
-constexpr double kLineUnits = 1854.0 + 434.0 + 67.0;
+constexpr double kAscentUnits = 1854.0;
+constexpr double kLineUnits = kAscentUnits + 434.0 + 67.0;
 constexpr int kEllipsisUnits = 2048;
 constexpr int kOtherUnits = 1139;  // a character outside the table: an average letter
 const std::string kEllipsis = "\xE2\x80\xA6";
@@ -59,6 +60,8 @@ double TextWidthPx(const std::string& text, double pt, bool bold) {
   return static_cast<double>(units) * pixelsPerUnit(pt);
 }
 
+double AscentPx(double pt) { return kAscentUnits * pixelsPerUnit(pt); }
+
 double LineHeightPx(double pt) { return kLineUnits * pixelsPerUnit(pt); }
 
 std::string FitText(const std::string& text, double widthPx, double pt, bool bold) {
@@ -85,6 +88,12 @@ std::string FitText(const std::string& text, double widthPx, double pt, bool bol
   }
   if (room < 0) return std::string();
   return text.substr(0, keep) + kEllipsis;
+}
+
+double FittingPt(const std::string& text, double widthPx, double pt, bool bold) {
+  double face = pt;
+  while (face - 0.5 >= kSmallestReadablePt - 1e-9 && TextWidthPx(text, face, bold) > widthPx) face -= 0.5;
+  return face;
 }
 
 std::vector<std::string> WrapText(const std::string& text, double widthPx, double pt, bool bold) {

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -237,7 +239,22 @@ QRect TFieldEdit::textArea() const {
 
 // The blanks that pad a picture field's text to its mask's length do not count.
 bool TFieldEdit::ShowsWholeText() const {
-  return fontMetrics().horizontalAdvance(text().trimmed()) <= textArea().width();
+  const QString shown = text().trimmed();
+  const int room = textArea().width();
+  return QFontMetrics(fittingFont(shown, room)).horizontalAdvance(shown) <= room;
+}
+
+void TFieldEdit::SetSmallestPixelSize(int pixels) {
+  smallestPixelSize_ = pixels;
+  update();
+}
+
+QFont TFieldEdit::fittingFont(const QString& shown, int room) const {
+  QFont face = font();
+  if (smallestPixelSize_ <= 0) return face;
+  int pixels = QFontInfo(face).pixelSize();
+  while (pixels > smallestPixelSize_ && QFontMetrics(face).horizontalAdvance(shown) > room) face.setPixelSize(--pixels);
+  return face;
 }
 
 void TFieldEdit::paintEvent(QPaintEvent* event) {
@@ -250,9 +267,12 @@ void TFieldEdit::paintEvent(QPaintEvent* event) {
   initStyleOption(&panel);
   style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
   const QRect area = textArea();
+  const QString shown = text().trimmed();
+  const QFont face = fittingFont(shown, area.width());
+  p.setFont(face);
   p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
   p.drawText(area, (alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter,
-             fontMetrics().elidedText(text().trimmed(), Qt::ElideRight, area.width()));
+             QFontMetrics(face).elidedText(shown, Qt::ElideRight, area.width()));
 }
 
 void TFieldEdit::mouseReleaseEvent(QMouseEvent* event) {

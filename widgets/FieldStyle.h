@@ -63,6 +63,9 @@ public:
   // while the field is not being edited, never scrolled into a shorter, different
   // number; in editing it scrolls with the caret as usual.
   bool ShowsWholeText() const;
+  // A text too wide for the field is drawn in a smaller face, down to `pixels` high,
+  // before it is elided (0, the default: never smaller).
+  void SetSmallestPixelSize(int pixels);
 
 protected:
   // What the kinds answer; each returns the new edit.
@@ -95,6 +98,10 @@ protected:
 
 private:
   QRect textArea() const;
+  // The field's face, or a smaller one down to the smallest size, in which `shown` fits
+  // `room`; the smallest when none does.
+  QFont fittingFont(const QString& shown, int room) const;
+  int smallestPixelSize_ = 0;
   // The field has the focus and neither a click nor a key has placed the caret since.
   bool awaitingFirstClick_ = false;
 };

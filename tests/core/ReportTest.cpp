@@ -7,6 +7,7 @@
 
 #include "reports/Report.h"
 #include "reports/ReportForms.h"
+#include "reports/SheetFit.h"
 #include "reports/TextMetrics.h"
 
 namespace zeb {
@@ -229,6 +230,58 @@ TEST(TextFitting, TextsWiderThanTheirObjectAreCutWithAnEllipsis) {
   EXPECT_NEAR(TextWidthPx("$0.00", 8, false), 26.69, 0.01);
 }
 
+// An amount wider than its object takes a smaller face, half a point at a time, down to
+// the readable floor; only beyond the floor is it cut.
+TEST(TextFitting, WideAmountsTakeASmallerFaceDownToTheFloor) {
+  struct Case {
+    const char* name;
+    std::string text;
+    double width;
+    double pt;
+    bool bold;
+    double expectedPt;
+  } cases[] = {
+      {"fits in its own face", "$786.70", 78, 9, false, 9},
+      {"hundreds of millions in a loan-comparison object", "$999,999,999.99", 78, 9, false, 7.5},
+      {"negative hundreds of millions", "($999,999,999.99)", 78, 9, false, 7},
+      {"bold in a narrower object", "$999,999,999.99", 74, 8, true, 7},
+      {"beyond the floor stays on the floor", "$9,999,999,999,999.99", 78, 9, false, kSmallestReadablePt},
+      {"already below the floor", "12345678901234567890", 20, 5, false, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double pt = FittingPt(c.text, c.width, c.pt, c.bold);
+    EXPECT_DOUBLE_EQ(pt, c.expectedPt);
+    if (pt > kSmallestReadablePt) EXPECT_LE(TextWidthPx(c.text, pt, c.bold), c.width);
+    if (pt < c.pt && pt > kSmallestReadablePt)
+      EXPECT_GT(TextWidthPx(c.text, pt + 0.5, c.bold), c.width) << "the largest face that fits";
+  }
+}
+
+TEST(ReportLayout, AnAmountTooWideForItsObjectPrintsWholeInASmallerFace) {
+  const char* const kComparison =
+      "report frRow\n"
+      "top 60\n"
+      "band ReportTitle1 title 200\n"
+      "text lblLoanAmount1 136 36 80 18 9 regular centre \"$0.00\"\n"
+      "text lblTerm1 136 224 53 18 9 regular centre \"0\"\n";
+  std::unique_ptr<TReport> report = ParseReportTemplate(kComparison, part);
+  report->OnManualBuild = [](TPageBuilder& page) { page.EmitBand(TBandKind::ReportTitle); };
+  SetObjectText(report->LocateObject("lblLoanAmount1"), "$999,999,999.99");
+  SetObjectText(report->LocateObject("lblTerm1"), "-32768-32768-32768");
+  const TPageDescription d = BuildReport(*report);
+  const TPageItem* amount = d.Find(0, "lblLoanAmount1").at(0);
+  EXPECT_EQ(amount->text, "$999,999,999.99");
+  EXPECT_DOUBLE_EQ(amount->fontPt, 7.5);
+  // On the baseline of the 9-point face: two pixels lower, no lower than its object.
+  EXPECT_EQ(amount->y, 60 + 136 + 2);
+  EXPECT_EQ(amount->y + amount->height, 60 + 136 + 18);
+  const TPageItem* term = d.Find(0, "lblTerm1").at(0);
+  EXPECT_DOUBLE_EQ(term->fontPt, kSmallestReadablePt);
+  EXPECT_EQ(term->text.substr(term->text.size() - 3), "\xE2\x80\xA6") << "cut only beyond the floor";
+  EXPECT_LE(TextWidthPx(term->text, term->fontPt, false), 53 - 2 * kTextInset);
+}
+
 TEST(ReportForms, ValuesInEachTextForm) {
   struct Case {
     const char* name;
@@ -273,6 +326,45 @@ TEST(ReportCsv, AmountsBecomePlainNumbersAndFieldsAreQuotedWhenTheyMustBe) {
             "2,\"say \"\"hi\"\", then\nbye\",-5.00\r\n");
   EXPECT_EQ(TableToCsv({"Year", "Total Depreciation"}, {{"1", "$1,000.00"}}),
             "Year,Total Depreciation\r\n1,1000.00\r\n");
+}
+
+// A page keeps its size on US Letter, portrait; on other paper or in landscape it is
+// scaled by one factor to the printable area, never enlarged, and centred there.
+TEST(SheetFit, PagesFitThePrintableAreaOfAnyPaperWhole) {
+  constexpr double quarterInch = 24;
+  struct Case {
+    const char* name;
+    TSheet sheet;
+    double scale;
+    double x;
+    double y;
+  } cases[] = {
+      {"Letter portrait prints as laid out", {816, 1056, quarterInch, quarterInch, quarterInch, quarterInch, true},
+       1, 0, 0},
+      {"Letter landscape", {1056, 816, quarterInch, quarterInch, quarterInch, quarterInch, false}, 768.0 / 1056,
+       24 + (1008 - 816 * 768.0 / 1056) / 2, 24},
+      {"A4 portrait, narrower than Letter", {793.7, 1122.5, quarterInch, quarterInch, quarterInch, quarterInch, false},
+       745.7 / 816, 24, 24 + (1074.5 - 1056 * 745.7 / 816) / 2},
+      {"Legal portrait is not enlarged", {816, 1344, 0, 0, 0, 0, false}, 1, 0, (1344 - 1056) / 2.0},
+      {"A4 landscape without margins", {1122.5, 793.7, 0, 0, 0, 0, false}, 793.7 / 1056,
+       (1122.5 - 816 * 793.7 / 1056) / 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TSheetPlacement placed = PlacePageOnSheet(c.sheet);
+    EXPECT_DOUBLE_EQ(placed.sheetWidth, c.sheet.width);
+    EXPECT_DOUBLE_EQ(placed.sheetHeight, c.sheet.height);
+    EXPECT_NEAR(placed.scale, c.scale, 1e-9);
+    EXPECT_NEAR(placed.x, c.x, 1e-9);
+    EXPECT_NEAR(placed.y, c.y, 1e-9);
+    // The whole page, footer included, lies within the printable area.
+    if (!c.sheet.letterPortrait) {
+      EXPECT_GE(placed.x, c.sheet.marginLeft - 1e-9);
+      EXPECT_GE(placed.y, c.sheet.marginTop - 1e-9);
+      EXPECT_LE(placed.x + 816 * placed.scale, c.sheet.width - c.sheet.marginRight + 1e-9);
+      EXPECT_LE(placed.y + 1056 * placed.scale, c.sheet.height - c.sheet.marginBottom + 1e-9);
+    }
+  }
 }
 
 }  // namespace

@@ -206,7 +206,7 @@ TEST_F(LoanComparisonPageTest, TabOrderSkipsResultsAndNamesCarryTheRow) {
   }
 }
 
-TEST_F(LoanComparisonPageTest, FieldsShowLargeValuesWholeAndElideTheLargest) {
+TEST_F(LoanComparisonPageTest, FieldsShowCommercialAmountsWholeAndElideOnlyBelowTheFloor) {
   const auto& r = row(1);
   const std::initializer_list<TFieldEdit*> fields = {r.loan,    r.interest,  r.term,     r.points,
                                                      r.payment, r.totalPaid, r.loanCost, r.pointsCost};
@@ -224,13 +224,21 @@ TEST_F(LoanComparisonPageTest, FieldsShowLargeValuesWholeAndElideTheLargest) {
     EXPECT_TRUE(f->ShowsWholeText()) << f->objectName().toStdString() << " " << f->text().toStdString();
     EXPECT_LE(f->geometry().right(), page->width());
   }
-  // The largest values do not fit and are drawn elided, not scrolled into a shorter number.
-  r.loan->SetTextAsFloat(9999999999.99L);
-  r.totalPaid->SetAsFloat(-999999999.99);
-  for (TFieldEdit* f : {static_cast<TFieldEdit*>(r.loan), static_cast<TFieldEdit*>(r.totalPaid)}) {
-    EXPECT_FALSE(f->ShowsWholeText()) << f->objectName().toStdString();
+  // Commercial loans: every amount up to $999,999,999.99 shows whole, in a smaller face
+  // where the column is narrow.
+  r.loan->SetTextAsFloat(999999999.99L);
+  r.payment->SetAsFloat(999999999.99);
+  r.totalPaid->SetAsFloat(999999999.99);
+  r.loanCost->SetAsFloat(999999999.99);
+  r.pointsCost->SetAsFloat(999999999.99);
+  for (TFieldEdit* f : fields) {
+    EXPECT_TRUE(f->ShowsWholeText()) << f->objectName().toStdString() << " " << f->text().toStdString();
     EXPECT_FALSE(f->grab().isNull());
   }
+  // Below the readable floor a value is drawn elided, not scrolled into a shorter number.
+  r.totalPaid->setFixedWidth(50);
+  EXPECT_FALSE(r.totalPaid->ShowsWholeText());
+  EXPECT_FALSE(r.totalPaid->grab().isNull());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPageSetupDialog>
+#include <QComboBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +24,7 @@
 #include "app/WelcomePage.h"
 #include "help/HelpViewer.h"
 #include "calculators/AmortizationPage.h"
+#include "reports/PrintSetupQt.h"
 #include "reports/ReportsQt.h"
 #include "tests/ui/UiFixture.h"
 #include "widgets/RotatedLabel.h"
@@ -454,15 +455,42 @@ TEST_F(Navigation, PrintIsNeverAllowedOnAPageWithoutAReport) {
 
 TEST_F(Navigation, PrintSetupUsesThePrinterOfTheRun) {
   QPrinter* seen = nullptr;
+  bool accept = false;
   dialogs.inspect = [&](QDialog& d) {
-    if (auto* setup = qobject_cast<QPageSetupDialog*>(&d)) seen = setup->printer();
+    auto* setup = qobject_cast<TPrintSetupDialog*>(&d);
+    ASSERT_NE(setup, nullptr);
+    seen = &setup->Printer();
+    // No print server in the tests: the dialog says so and still sets up the paper.
+    EXPECT_FALSE(setup->findChild<QComboBox*>("cbPrinter")->isEnabled());
+    EXPECT_TRUE(setup->findChild<QLabel*>("lblPrinterState")->text().startsWith("No printer is set up"));
+    if (accept) {
+      EXPECT_EQ(setup->ChosenPaper().id(), QPageSize::Letter) << "the reports' paper until another is chosen";
+      EXPECT_TRUE(setup->ChoosePaper(QPageSize::Legal));
+      setup->ChooseOrientation(QPageLayout::Landscape);
+      setup->accept();
+    }
   };
   item("MnuFilePrintSetup")->trigger();
   ASSERT_EQ(dialogs.entries.size(), 1u);
   EXPECT_EQ(dialogs.entries[0].objectName, "dlgPrintSetup");
+  EXPECT_EQ(dialogs.entries[0].windowTitle, "Print Setup");
   EXPECT_EQ(seen, &window->Printer());
+  // Cancel changes nothing; OK hands the choice to the run's printer, and the next
+  // opening starts from it.
+  EXPECT_EQ(window->Printer().pageLayout().pageSize().id(), QPageSize::Letter);
+  accept = true;
   item("MnuFilePrintSetup")->trigger();
   EXPECT_EQ(seen, &window->Printer());
+  EXPECT_EQ(window->Printer().pageLayout().pageSize().id(), QPageSize::Legal);
+  EXPECT_EQ(window->Printer().pageLayout().orientation(), QPageLayout::Landscape);
+  accept = false;
+  dialogs.inspect = [&](QDialog& d) {
+    auto* setup = qobject_cast<TPrintSetupDialog*>(&d);
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->ChosenPaper().id(), QPageSize::Legal);
+    EXPECT_EQ(setup->ChosenOrientation(), QPageLayout::Landscape);
+  };
+  item("MnuFilePrintSetup")->trigger();
 }
 
 // ---- Internet links ---------------------------------------------------------------------------

@@ -381,20 +381,17 @@ TEST_F(Reports, PreviewZoomsAndDrawsOnlyThePagesInSight) {
   EXPECT_FALSE(preview->isVisible());
 }
 
+// The tests run with no print server at all (the test main), whatever the machine has;
+// tests/ui/PrintServerTest.cpp prints on a server of its own.
 TEST_F(Reports, AMissingPrinterIsToldPlainly) {
+  ASSERT_TRUE(QPrinterInfo::availablePrinters().isEmpty());
   samples("TB");
   auto preview = previewWindow(print());
-  QPrinter& printer = window->Printer();
-  // With printers installed, one that has gone away; without, none at all.
-  const bool anyPrinter = !QPrinterInfo::availablePrinters().isEmpty();
-  if (anyPrinter) printer.setPrinterName("ZEB Missing Printer");
   log.entries.clear();
   preview->Action("actPrint")->trigger();
   ASSERT_EQ(log.informationTexts().size(), 1);
   const QString message = log.informationTexts()[0];
-  EXPECT_TRUE(message.startsWith(anyPrinter ? "The printer \"ZEB Missing Printer\" is not available"
-                                            : "No printer is set up on this computer"))
-      << message.toStdString();
+  EXPECT_TRUE(message.startsWith("No printer is set up on this computer")) << message.toStdString();
 }
 
 TEST_F(Reports, SavingToAFolderThatIsNotThereSaysSo) {

@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
   QTemporaryDir desktop;
   qputenv("XDG_DATA_HOME", desktop.filePath("data").toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", desktop.filePath("config").toLocal8Bit());
+  // No printer at all, whatever the machine has: the print server is a socket that is
+  // not there. The one test that prints starts a server of its own.
+  qputenv("CUPS_SERVER", desktop.filePath("no-print-server.sock").toLocal8Bit());
   ::testing::InitGoogleTest(&argc, argv);
   zeb::TApplication app(argc, argv);
   return RUN_ALL_TESTS();
