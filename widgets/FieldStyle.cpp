@@ -238,10 +238,18 @@ QRect TFieldEdit::textArea() const {
 }
 
 // The blanks that pad a picture field's text to its mask's length do not count.
+namespace {
+// Whether `shown` is drawn whole in `room`: measured as the drawing measures it, so a
+// text that its rounded advance says fits is not then drawn elided.
+bool fitsWhole(const QFont& face, const QString& shown, int room) {
+  return QFontMetrics(face).elidedText(shown, Qt::ElideRight, room) == shown;
+}
+}  // namespace
+
 bool TFieldEdit::ShowsWholeText() const {
   const QString shown = text().trimmed();
   const int room = textArea().width();
-  return QFontMetrics(fittingFont(shown, room)).horizontalAdvance(shown) <= room;
+  return fitsWhole(fittingFont(shown, room), shown, room);
 }
 
 void TFieldEdit::SetSmallestPixelSize(int pixels) {
@@ -253,7 +261,7 @@ QFont TFieldEdit::fittingFont(const QString& shown, int room) const {
   QFont face = font();
   if (smallestPixelSize_ <= 0) return face;
   int pixels = QFontInfo(face).pixelSize();
-  while (pixels > smallestPixelSize_ && QFontMetrics(face).horizontalAdvance(shown) > room) face.setPixelSize(--pixels);
+  while (pixels > smallestPixelSize_ && !fitsWhole(face, shown, room)) face.setPixelSize(--pixels);
   return face;
 }
 
