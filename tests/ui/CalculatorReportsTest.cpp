@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -417,6 +418,45 @@ TEST_F(CalculatorReports, ExtremeAndNegativeValuesStayInsideTheirBoxes) {
     EXPECT_TRUE(text(d, c.object).starts_with(c.starts)) << text(d, c.object);
     expectTidyPage(d);
   }
+}
+
+// Commercial loans: every amount up to $999,999,999.99 prints whole in every report, in
+// a smaller face where its object is narrow, never cut with "…".
+TEST_F(CalculatorReports, AmountsUpToAThousandMillionPrintWhole) {
+  const std::string largest = "$999,999,999.99";
+  const auto expectWholeAmounts = [&](const TPageDescription& d) {
+    int whole = 0;
+    for (const TPage& page : d.pages)
+      for (const TPageItem& item : page.items) {
+        if (item.kind != TPageItem::Kind::Text || !(item.text.starts_with("$") || item.text.starts_with("($")))
+          continue;
+        EXPECT_FALSE(item.text.ends_with("\xE2\x80\xA6")) << item.object << ": " << item.text;
+        EXPECT_LE(TextWidthPx(item.text, item.fontPt, item.bold), item.width - 2 * kTextInset) << item.object;
+        if (item.text == largest) ++whole;
+      }
+    return whole;
+  };
+  for (const char* key : {"LC", "RC", "FV", "ROR", "DCF", "pgCapRate"}) {
+    SCOPED_TRACE(key);
+    window->ShowPageByKey(key);
+    for (TMoneyEdit* money : window->Page(key)->findChildren<TMoneyEdit*>())
+      if (money->Decimals() == 2) money->SetTextAsFloat(999999999.99L);
+    for (TOvcPictureField* result : window->Page(key)->findChildren<TOvcPictureField*>())
+      if (result->Type() == TOvcPictureField::DataType::Double && result->PictureMask().startsWith('$'))
+        result->SetAsFloat(999999999.99);
+    EXPECT_GT(expectWholeAmounts(print(key)), 0);
+  }
+  window->ShowPageByKey("Amort");
+  field<TMoneyEdit>("edtMortAmt")->SetTextAsFloat(999999999.99L);
+  field<TMoneyEdit>("edtIRate")->SetTextAsFloat(8.75L);
+  field<TOvcPictureField>("edtNumPmts")->SetAsInteger(360);
+  field<QPushButton>("btnCalculate")->click();
+  previews.previews.clear();
+  window->Print();
+  ASSERT_EQ(previews.previews.size(), 1u);
+  const TPageDescription schedule = previews.previews.back().pages;
+  EXPECT_EQ(schedule.pages.size(), 9u);
+  expectWholeAmounts(schedule);
 }
 
 // Each report saved as a PDF from its preview reads back, through pdftotext, with its
