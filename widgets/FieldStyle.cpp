@@ -237,7 +237,6 @@ QRect TFieldEdit::textArea() const {
       .adjusted(m.left() + kLineEditTextMargin, m.top(), -(m.right() + kLineEditTextMargin), -m.bottom());
 }
 
-// The blanks that pad a picture field's text to its mask's length do not count.
 namespace {
 // Whether `shown` is drawn whole in `room`: measured as the drawing measures it, so a
 // text that its rounded advance says fits is not then drawn elided.
@@ -246,6 +245,7 @@ bool fitsWhole(const QFont& face, const QString& shown, int room) {
 }
 }  // namespace
 
+// The blanks that pad a picture field's text to its mask's length do not count.
 bool TFieldEdit::ShowsWholeText() const {
   const QString shown = text().trimmed();
   const int room = textArea().width();
@@ -266,7 +266,7 @@ QFont TFieldEdit::fittingFont(const QString& shown, int room) const {
 }
 
 void TFieldEdit::paintEvent(QPaintEvent* event) {
-  if (hasFocus() || fontMetrics().horizontalAdvance(text()) <= textArea().width()) {
+  if (hasFocus() || fitsWhole(font(), text(), textArea().width())) {
     QLineEdit::paintEvent(event);
     return;
   }
