@@ -210,6 +210,7 @@ TEST(PointsEnter, KeepsDigitsSeparatorsAndTheSign) {
   EXPECT_EQ(PointsEntryText("($1,234.50)", -1234.5L), "-1,234.50");
   EXPECT_EQ(PointsEntryText("12.50%", 0.125L), "12.50");
   EXPECT_EQ(PointsEntryText("************", NAN), "");
+  EXPECT_EQ(PointsEntryText("0", -0.0004L), "0") << "a value shown as 0 enters as 0, not -0";
 }
 
 struct PointsReadCase {
