@@ -51,7 +51,9 @@ QWidget* WindowAccelerator(QWidget* window, const QKeySequence& keys) {
   QWidget* found = nullptr;
   int count = 0;
   const auto consider = [&](QWidget* w, const QString& caption) {
-    if (!w->isVisible() || !w->isEnabled() || QKeySequence::mnemonic(caption) != keys) return;
+    // Children of the window's own windows (the help window of the main window) are not its.
+    if (w->window() != window || !w->isVisible() || !w->isEnabled() || QKeySequence::mnemonic(caption) != keys)
+      return;
     found = w;
     ++count;
   };

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QToolTip>
 #include <random>
 
@@ -21,6 +22,7 @@
 #include "app/WelcomePage.h"
 #include "calculators/AmortizationPage.h"
 #include "calculators/TabulonPage.h"
+#include "help/HelpViewer.h"
 #include "tests/ui/UiFixture.h"
 #include "widgets/InputRules.h"
 #include "widgets/Mneyedit.h"
@@ -389,6 +391,18 @@ TEST_F(Keyboard, PageAcceleratorsWinOverTheMenuBar) {
   EXPECT_TRUE(bar->hasFocus()) << "Alt alone takes the keyboard to the menu bar";
   EXPECT_NE(bar->activeAction(), nullptr);
   QTest::keyClick(bar, Qt::Key_Escape);
+  QCoreApplication::processEvents();
+
+  // The help window, a window of its own, lends the main window none of its
+  // accelerators: with its "&Contents" on show, Alt+C is still the Calculators menu.
+  find<QToolButton>("btnHelp")->click();
+  ASSERT_TRUE(window->Help() && window->Help()->isVisible());
+  QApplication::setActiveWindow(window.get());
+  find<QWidget>("edtMPISalesPrice")->setFocus(Qt::TabFocusReason);
+  key(Qt::Key_C, Qt::AltModifier);
+  EXPECT_TRUE(find<QMenu>("mnuCalculators")->isVisible());
+  find<QMenu>("mnuCalculators")->close();
+  window->Help()->close();
 }
 
 // ---- message boxes ------------------------------------------------------------------------
