@@ -199,6 +199,7 @@ PointsReading PointsRead(const std::string& text, const PointsRules& rules) {
     if (plain.back() == '.') plain += '0';
     try {
       r.typed = ToNumber(plain, negative);
+      if (r.typed == 0) r.typed = 0;  // "-0" is 0, never a negative zero to store or save
     } catch (const EConvertError&) {
       r.outcome = PointsReading::Outcome::Unreadable;
       return r;
