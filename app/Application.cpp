@@ -10,12 +10,14 @@ namespace zeb {
 
 namespace {
 
-// The hint pause: tooltips appear 400 ms after the pointer comes to rest.
+// The hint pause: tooltips appear 400 ms after the pointer comes to rest. Alt pressed
+// and let go alone takes the keyboard to the menu bar, as F10 does (InputRules).
 class HintPauseStyle : public QProxyStyle {
 public:
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override {
     if (hint == QStyle::SH_ToolTip_WakeUpDelay) return 400;
+    if (hint == QStyle::SH_MenuBar_AltKeyNavigation) return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
 };

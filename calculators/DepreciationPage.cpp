@@ -175,7 +175,9 @@ DepreciationPage::~DepreciationPage() {
 bool DepreciationPage::isCurrent() const { return host_.CurrentPageKey() == "Depreciation"; }
 
 bool DepreciationPage::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut) {
+  if (event->type() == QEvent::FocusIn && watched == edtDepreciationPeriod_) {
+    notePeriodOnShow();
+  } else if (event->type() == QEvent::FocusOut) {
     // Leaving an input for another control of the window; not the window losing the
     // focus to another one or to a popup.
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
@@ -197,9 +199,7 @@ void DepreciationPage::CalcDepreciation() {
   if (isCurrent()) host_.AllowPrinting();
   const double cost = static_cast<double>(edtOriginalCost_->TextAsFloat());
   const double salvage = static_cast<double>(edtSalvageValue_->TextAsFloat());
-  // A period too long for the field to show is far beyond any schedule.
-  if (IsOverflowText(edtDepreciationPeriod_->text().toStdString())) throw EMathError("Floating point overflow");
-  const double period = edtDepreciationPeriod_->Value();
+  const double period = acceptedPeriod();
   const auto method = static_cast<DepreciationMethod>(std::max(0, rgDepreciationMethod_->ItemIndex()));
   const DepreciationSchedule schedule = BuildDepreciationSchedule(cost, salvage, period, method);
 
@@ -213,6 +213,40 @@ void DepreciationPage::CalcDepreciation() {
     for (int c = 0; c < 4; ++c) grdDepreciation_->SetCellUtf8(c, r, std::move(texts[static_cast<size_t>(c)]));
   }
   grdDepreciation_->EndUpdate();
+}
+
+// The period of the field when the page accepts it; otherwise the field goes back to
+// the last period accepted, so a refused number never stays behind (to be saved with
+// the document, or refused again on the next visit), and the refusal goes on to the
+// application-wide handler.
+double DepreciationPage::acceptedPeriod() {
+  try {
+    // A period too long for the field to show is far beyond any schedule.
+    if (IsOverflowText(edtDepreciationPeriod_->text().toStdString())) throw EMathError("Floating point overflow");
+    const double period = edtDepreciationPeriod_->Value();
+    DepreciationYears(period);
+    lastAcceptedPeriod_ = period;
+    return period;
+  } catch (const EMathError&) {
+    edtDepreciationPeriod_->SetValue(lastAcceptedPeriod_);
+    throw;
+  } catch (const EConvertError&) {
+    edtDepreciationPeriod_->SetValue(lastAcceptedPeriod_);
+    throw;
+  }
+}
+
+// A period the page holds when the user enters the field (written by a reset or a
+// document) is one to go back to.
+void DepreciationPage::notePeriodOnShow() {
+  try {
+    if (IsOverflowText(edtDepreciationPeriod_->text().toStdString())) return;
+    const double period = edtDepreciationPeriod_->Value();
+    DepreciationYears(period);
+    lastAcceptedPeriod_ = period;
+  } catch (const EMathError&) {
+  } catch (const EConvertError&) {
+  }
 }
 
 // ---- resets ---------------------------------------------------------------------------------------
@@ -232,6 +266,7 @@ void DepreciationPage::WriteValues(bool sample) {
   edtSalvageValue_->SetTextAsFloat(sample ? 92500 : 0);
   edtTotalDepreciated_->SetAsFloat(sample ? 7500 : 0);
   edtDepreciationPeriod_->SetValue(sample ? 10 : 0);
+  lastAcceptedPeriod_ = sample ? 10 : 0;
   if (sample) grdDepreciation_->SetRowCount(10);  // the cells keep their texts
 }
 

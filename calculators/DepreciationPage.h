@@ -8,7 +8,8 @@
 //        (BuildDepreciationSchedule), then write "Total Depreciated" and fill the grid
 //        with one row per year in one batch
 //   A refused input (a period above 32,767 years, an amount that is not finite)
-//   changes nothing on the page and goes on to the application-wide handler.
+//   changes nothing on the page and goes on to the application-wide handler; a
+//   refused period is put back to the last period the page accepted.
 #include <QWidget>
 
 namespace zeb {
@@ -53,10 +54,13 @@ protected:
 
 private:
   bool isCurrent() const;
+  double acceptedPeriod();
+  void notePeriodOnShow();
 
   PageHost& host_;
   bool calculating_ = false;
   bool writingValues_ = false;
+  double lastAcceptedPeriod_ = 0;
   TMoneyEdit* edtOriginalCost_ = nullptr;
   TMoneyEdit* edtSalvageValue_ = nullptr;
   TFnpNumericEdit* edtDepreciationPeriod_ = nullptr;

@@ -20,12 +20,14 @@ double FutureValue(std::string_view compounding, double balance, double ratePerc
   if (ratePercent == 0) {
     result = months * payment + balance;
   } else {
-    const double m = CompoundingPeriodsPerYear(compounding);
-    const double r = ratePercent / 100;
-    const double n = m * (months / 12);
-    const double g = 1 + r / m;
-    const double growth = std::exp(n * std::log(g));
-    result = balance * growth + (growth - 1) / r * (12 * payment);
+    // Extended intermediates, as in the loan functions: with a tiny rate and a long
+    // term, G - 1 in double keeps too few digits for the cents of a large investment.
+    const long double m = CompoundingPeriodsPerYear(compounding);
+    const long double r = static_cast<long double>(ratePercent) / 100;
+    const long double n = m * (static_cast<long double>(months) / 12);
+    const long double g = 1 + r / m;
+    const long double growth = std::exp(n * std::log(g));
+    result = static_cast<double>(balance * growth + (growth - 1) / r * (12 * static_cast<long double>(payment)));
   }
   fpu.check();
   // A balance read from a field that could not show its value is no number either.

@@ -9,6 +9,11 @@
 //     G  = (1 + r / m) ^ N             computed as e ^ (N ln(1 + r / m))
 //     FV = balance * G + (G - 1) / r * (12 * payment)
 //
+// The intermediates are extended (long double), the result a double: in plain double
+// a tiny rate over many months leaves G - 1 with too few digits, and a large monthly
+// investment misses its cents (Daily, 3,700.00, 0.00001 %, 181 months, 86,100.00 a
+// month is 15,587,811.76, not 15,587,812.87).
+//
 // A rate of exactly 0 compounds nothing, whatever the text: FV = months * payment +
 // balance. The contribution term treats a year's twelve investments as one annual
 // amount growing at r; with monthly compounding it is the ordinary annuity of the

@@ -39,13 +39,18 @@ show (available on pages with a report); Reset the page or all pages to zero or 
 sample values; the popup desk calculator; Help; the sponsor's name (click it for the
 About window); Calculator Menu; and Exit.</p>
 <p><b>Entry fields</b> are white; <b>results</b> are yellow and cannot be typed
-into. A page recalculates when you leave a field or press its button.</p>
+into. A page recalculates when you leave a field or press its button. Where an amount
+may be negative (cash flows, monthly investments, the amounts of the rates of return),
+type the minus first, as you would write it: <b>-</b> then <b>3000</b> gives
+-3,000.00; a minus typed on an amount changes its sign.</p>
 <p><b>Keyboard.</b> Tab and Shift+Tab move from field to field; a table is one stop
 (the arrow keys, Page Up and Page Down move within it) and a group of options is one
 stop on its chosen option (the arrow keys choose another). Enter or Space presses the
 button that has the focus. <b>Ctrl+P</b> prints, <b>Ctrl+R</b> opens the Reset menu,
-<b>Ctrl+K</b> the popup calculator and <b>F1</b> help; Alt with an underlined letter
-opens a menu.</p>
+<b>Ctrl+K</b> the popup calculator and <b>F1</b> help. Alt with an underlined letter
+presses that button of the page or opens that menu; where both have the letter, the
+page's button wins. <b>F10</b>, or Alt pressed and let go on its own, takes you to the
+menus.</p>
 <p><b>Example:</b> press <b>Calculator Menu</b>, choose <b>Quick Calculators</b>, type
 a sales price of 125,000.00 and a down payment of 25,000.00: the loan amount shows
 100,000.00. See <a href="topic:20">Quick Calculators</a>.</p>)"},

@@ -1,6 +1,8 @@
 #include "help/HelpViewer.h"
 
 #include <QHBoxLayout>
+#include <QHideEvent>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,7 +36,7 @@ QString contentsHtml() {
 HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName("HelpViewer");
   setWindowTitle("Devovederi Dunmarrow Help");
-  resize(640, 460);
+  resize(560, 360);  // smaller than the main window: centred over it, its menus stay in sight
 
   auto* buttons = new QHBoxLayout;
   auto* btnContents = new QPushButton("&Contents", this);
@@ -120,7 +122,7 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
   splitter->addWidget(panels_);
   splitter->addWidget(topicView_);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({240, 400});
+  splitter->setSizes({210, 350});
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buttons);
@@ -128,9 +130,40 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
 }
 
 void HelpViewer::bringUp() {
+  if (!isVisible()) {
+    if (place_)
+      move(*place_);
+    else
+      placeOverOwner();
+  }
   show();
   raise();
   activateWindow();
+}
+
+// The first opening: centred over the owner's window, on its screen. The window's own
+// frame is not known before it is first shown; the owner's is the best guess of it.
+void HelpViewer::placeOverOwner() {
+  QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+  if (!owner || !owner->isVisible()) return;
+  const QRect ownerFrame = owner->frameGeometry();
+  const QRect ownerClient = owner->geometry();
+  const QMargins decoration(ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
+                            ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
+  QRect frame(QPoint(0, 0), size().grownBy(decoration));
+  frame.moveCenter(ownerFrame.center());
+  if (const QScreen* screen = owner->screen()) {
+    const QRect room = screen->availableGeometry();
+    frame.moveLeft(std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() + 1 - frame.width())));
+    frame.moveTop(std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height())));
+  }
+  move(frame.topLeft());
+}
+
+void HelpViewer::hideEvent(QHideEvent* event) {
+  // Wherever the user has put the window, it opens there again for the rest of the run.
+  if (!event->spontaneous()) place_ = pos();
+  QWidget::hideEvent(event);
 }
 
 void HelpViewer::display(int context) {

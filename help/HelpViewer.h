@@ -2,8 +2,12 @@
 // The help window: our own viewer of the program's help topics (HelpTopics). The main
 // window sends it the commands of a help viewer: show a topic by context number, show
 // the contents, open the keyword search, show help on using help, and quit. It is a
-// separate, non-modal window owned by the main window.
+// separate, non-modal window owned by the main window. It first opens centred over the
+// main window; once the user has moved it, it opens where it was left for the rest of
+// the run.
+#include <QPoint>
 #include <QWidget>
+#include <optional>
 
 class QLineEdit;
 class QListWidget;
@@ -39,7 +43,11 @@ public:
   bool DisplaySelectedKeyword();
   QString TopicText() const;
 
+protected:
+  void hideEvent(QHideEvent* event) override;
+
 private:
+  void placeOverOwner();
   void display(int context);
   void back();
   void linkClicked(const QUrl& url);
@@ -52,6 +60,7 @@ private:
   QTextBrowser* topicView_ = nullptr;
   QPushButton* btnBack_ = nullptr;
   int current_ = 0;
+  std::optional<QPoint> place_;  // where the window stood when last closed
   QList<int> history_;
 };
 

@@ -137,8 +137,8 @@ std::vector<std::string> MailBodyItems(const TLoanApplicationForm& f) {
       "Prepayment Issues: " + importance(ImportanceRow::Prepay),
       f.additionalInformation,
   };
-  // A line break pasted into a one-line field is written CR LF too, so the lone CR of
-  // the separators still marks the items once the link is decoded.
+  // A line break pasted into a one-line field is written CR LF too, as every line
+  // break of the message is.
   for (auto& item : items) item = WithCrLf(item);
   return items;
 }
@@ -166,7 +166,7 @@ std::string MailtoLink(const TLoanApplicationForm& form, std::string_view recipi
   std::vector<std::string> items = MailBodyItems(form);
   for (auto& item : items) item = PercentEncode(item);
   return "mailto:" + std::string(recipient) + "?subject=" + PercentEncode("Loan Application") +
-         "&body=" + joined(items, "%0d");
+         "&body=" + joined(items, kMailLineBreak);
 }
 
 }  // namespace zeb

@@ -5,17 +5,14 @@
 //                          with CR LF ("CONTACT INFORMATION", "Name: Ann Lee", ...);
 //   MailtoLink             the message handed to the desktop's e-mail program:
 //                          "mailto:" recipient "?subject=Loan%20Application&body=" and
-//                          24 body items joined by the three characters "%0d".
+//                          24 body items, one a line: joined by "%0D%0A".
 //
 // Every body item is percent-encoded on its own as UTF-8 (RFC 6068): only the
 // unreserved characters A-Z a-z 0-9 - . _ ~ stand as they are, every other byte is
 // "%" and two upper-case hex digits. So an "&", "?", "#", "%" or "+" in a field, a
-// non-ASCII letter or a line break arrives in the message exactly as typed. The "%0d"
-// separators stand for a lone CR, while an item's own line breaks are CR LF
-// ("%0D%0A"), so the items can always be told apart once the link is decoded. (The
-// desktop's URL type writes every escape in upper case, "%0D" included, before the
-// link reaches the e-mail program; escapes do not depend on case, so the message is
-// the same.)
+// non-ASCII letter or a line break arrives in the message exactly as typed. A line
+// break of a message body is CR LF ("%0D%0A", as RFC 6068 asks); e-mail programs take
+// a lone CR for no line break at all and would run the 24 items into one line.
 // Example: company "Lee & Sons" becomes "Lee%20%26%20Sons".
 //
 // The additional information keeps its own line breaks, written as CR LF in both texts
@@ -79,6 +76,9 @@ std::vector<std::string> MailBodyItems(const TLoanApplicationForm& form);
 
 // UTF-8 bytes percent-encoded as described above.
 std::string PercentEncode(std::string_view utf8);
+
+// What separates the items of the body: an encoded CR LF.
+inline constexpr std::string_view kMailLineBreak = "%0D%0A";
 
 // The whole mailto link to `recipient`.
 std::string MailtoLink(const TLoanApplicationForm& form, std::string_view recipient);

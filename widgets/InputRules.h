@@ -4,6 +4,11 @@
 //
 //   - Enter and the keypad's Enter press the focused push or tool button, as Space does
 //     (a repeated key presses it once).
+//   - Alt and a letter that is the accelerator both of a menu of the menu bar and of one
+//     control of the window (a page's button, a label's buddy) works that control, as the
+//     page's own accelerators win over the menus ("&Interest Rate" on a page beats the
+//     "&Internet" menu); the menus stay reachable with F10 or Alt alone.
+//   - F10 opens the first menu of the window's menu bar.
 //   - A mouse press whose focus change opened a message box (leaving a field whose
 //     recalculation failed) goes no further: the box took the release, so the button
 //     under the pointer would otherwise be drawn pressed and stay so. The user sees the

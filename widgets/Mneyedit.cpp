@@ -38,6 +38,14 @@ void TMoneyEdit::focusInEvent(QFocusEvent* event) {
   SetEditState(MoneyEnter(text().toStdString(), rules_));
 }
 
+void TMoneyEdit::focusOutEvent(QFocusEvent* event) {
+  TFieldEdit::focusOutEvent(event);
+  // A popup menu or another window taking the focus is no leaving: a waiting minus stays.
+  if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason) return;
+  const QString left = QString::fromStdString(MoneyLeftText(text().toStdString(), rules_));
+  if (left != text()) setText(left);
+}
+
 std::optional<FieldEdit> TMoneyEdit::EnteredState() const {
   return MoneyEnter(text().toStdString(), rules_);
 }

@@ -40,8 +40,9 @@ public:
   QString DisplayMask() const;
 
   // Whether the amount may be negative (cash flows, withdrawals): then "-" changes its
-  // sign and a pasted negative amount keeps its sign. Off by default: a typed or pasted
-  // sign is dropped.
+  // sign and a pasted negative amount keeps its sign; a minus typed on 0.00 shows as
+  // "-0.00" until the first digit, and is dropped if the field is left before one.
+  // Off by default: a typed or pasted sign is dropped.
   bool AllowNegative() const { return rules_.allowNegative; }
   void SetAllowNegative(bool allow) { rules_.allowNegative = allow; }
 
@@ -50,6 +51,7 @@ public:
 
 protected:
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   std::optional<FieldEdit> EnteredState() const override;
   KeyResult ApplyKey(const FieldEdit& edit, FieldKey key) override;
   KeyResult ApplyPaste(const FieldEdit& edit, const std::string& text) override;

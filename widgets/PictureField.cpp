@@ -99,6 +99,13 @@ void TOvcPictureField::focusInEvent(QFocusEvent* event) {
     SetEditState(PictureEnter(text().toStdString(), rules_));
 }
 
+void TOvcPictureField::focusOutEvent(QFocusEvent* event) {
+  TFieldEdit::focusOutEvent(event);
+  if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason) return;
+  const QString left = QString::fromStdString(PictureLeftText(text().toStdString(), rules_.layout));
+  if (left != text()) setText(left);
+}
+
 std::optional<FieldEdit> TOvcPictureField::EnteredState() const {
   if (isReadOnly()) return std::nullopt;
   return PictureEnter(text().toStdString(), rules_);

@@ -7,7 +7,8 @@
 // Layout, reading and keys are those of widgets/model/PictureField.h. In short: the
 // caret keeps its place among the digits while the text is laid out again; digits
 // are inserted left of the decimal position and overwrite decimals right of it; "."
-// jumps to the decimals; "-" changes the sign; a blank clears the digits left of the
+// jumps to the decimals; "-" changes the sign (a minus typed on 0 shows "-0" until
+// the digits come, and is dropped if the field is left first); a blank clears the digits left of the
 // caret; a key whose result would not fit the mask or would leave the range is refused
 // with a beep. A read-only field takes no keys. Entering the field, also by its first
 // click wherever it fell, puts the caret at the end of the integer part.
@@ -58,6 +59,7 @@ public:
 
 protected:
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   std::optional<FieldEdit> EnteredState() const override;
   KeyResult ApplyKey(const FieldEdit& edit, FieldKey key) override;
   KeyResult ApplyPaste(const FieldEdit& edit, const std::string& text) override;

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <algorithm>
 #include <utility>
@@ -11,6 +12,35 @@
 
 namespace zeb {
 
+// An item of the group. An arrow key moves the focus to the next item and chooses it;
+// the group's handler runs once the focus stands on the new item, so a handler that
+// moves the focus on (as a click's does) has the last word.
+class TRadioGroup::Item : public QRadioButton {
+public:
+  Item(const QString& text, TRadioGroup* group) : QRadioButton(text, group), group_(group) {}
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    switch (event->key()) {
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_Up:
+      case Qt::Key_Down: {
+        group_->deferClick_ = true;
+        QRadioButton::keyPressEvent(event);
+        group_->deferClick_ = false;
+        if (std::exchange(group_->clickDeferred_, false) && group_->onClick_) Guarded(group_->onClick_);
+        return;
+      }
+      default:
+        QRadioButton::keyPressEvent(event);
+    }
+  }
+
+private:
+  TRadioGroup* group_;
+};
+
 TRadioGroup::TRadioGroup(const QString& name, const QStringList& items, int columns, QWidget* parent)
     : QGroupBox(parent), group_(new QButtonGroup(this)) {
   setObjectName(name);
@@ -19,7 +49,7 @@ TRadioGroup::TRadioGroup(const QString& name, const QStringList& items, int colu
   grid->setHorizontalSpacing(0);
   grid->setVerticalSpacing(0);
   for (int i = 0; i < items.size(); ++i) {
-    auto* b = new QRadioButton(items[i], this);
+    auto* b = new Item(items[i], this);
     b->setObjectName(name + QString::number(i));
     SetNavyText(b);
     group_->addButton(b, i);
@@ -79,7 +109,10 @@ void TRadioGroup::itemToggled(bool checked) {
   updateTabStop();
   if (!onClick_) return;
   if (!settingInCode_) {
-    Guarded(onClick_);
+    if (deferClick_)
+      clickDeferred_ = true;
+    else
+      Guarded(onClick_);
     return;
   }
   // Exceptions do not pass through the toolkit's signals: keep it for SetItemIndex.

@@ -2,7 +2,9 @@
 // TRadioGroup: a group box of option buttons, one chosen at a time. Choosing an item,
 // by a click or in code, runs the group's click handler when the index changes, as a
 // user's click would. Tabbing into the group lands on the chosen item (the first when
-// none is chosen); the arrow keys move among the items.
+// none is chosen); the arrow keys move among the items and choose them as a click does,
+// focus included: the handler runs after the focus has reached the new item, so where
+// the handler puts the focus is where it stays.
 #include <QGroupBox>
 #include <QString>
 #include <QStringList>
@@ -41,6 +43,7 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
+  class Item;
   void itemToggled(bool checked);
   void updateTabStop();
 
@@ -48,6 +51,9 @@ private:
   std::vector<QRadioButton*> buttons_;
   std::function<void()> onClick_;
   bool settingInCode_ = false;
+  // An arrow key is moving the choice: the handler waits until the focus has moved.
+  bool deferClick_ = false;
+  bool clickDeferred_ = false;
   std::exception_ptr pending_;
 };
 

@@ -290,7 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A field for amounts that may be negative: the minus key changes the sign and a
-// pasted sign is kept; every other rule is the same.
+// pasted sign is kept; a minus typed on a zero waits there for the digits; every other
+// rule is the same.
 TEST(MoneyNegativeAllowed, MinusKeyAndPastedSign) {
   MoneyRules r = Rules(2);
   r.allowNegative = true;
@@ -302,11 +303,24 @@ TEST(MoneyNegativeAllowed, MinusKeyAndPastedSign) {
   } typed[] = {
       {"minus_makes_negative", "1,234|.56", "-", "-1,234|.56"},
       {"minus_again_makes_positive", "-1,234.5|6", "-", "1,234.5|6"},
-      {"zero_stays_unsigned", "0|.00", "-", "0|.00"},
-      {"minus_then_digits", "0|.00", "5-0", "-50|.00"},
+      {"digits_then_minus", "0|.00", "5-0", "-50|.00"},
+      {"minus_on_zero_waits", "0|.00", "-", "-0|.00"},
+      {"minus_then_digits", "0|.00", "-3000", "-3,000|.00"},
+      {"minus_then_zero_still_waits", "0|.00", "-0", "-0|.00"},
+      {"minus_then_decimals", "0|.00", "-.05", "-0.05|"},
+      {"second_minus_takes_it_away", "0|.00", "--", "0|.00"},
+      {"back_to_zero_keeps_the_minus", "0|.00", "-5B", "-0|.00"},
+      {"delete_after_it_keeps_it", "-|0.00", "D", "-0|.00"},
+      {"selection_with_the_minus_takes_it", "[-0.00]", "7", "7|.00"},
+      {"minus_then_an_amount_with_cents", "0|.00", "-1.5", "-1.5|0"},
   };
   for (const auto& c : typed) EXPECT_EQ(Type(c.start, c.keys, r), c.expected) << c.name;
   EXPECT_EQ(Type("1,234|.56", "-", Rules(2)), "1,234|.56") << "ignored where negatives are not allowed";
+  EXPECT_EQ(Type("0|.00", "-3", Rules(2)), "3|.00") << "ignored on a zero, too";
+  EXPECT_FALSE(std::signbit(MoneyValue("-0.00", 2))) << "a waiting minus reads as 0";
+  EXPECT_EQ(MoneyLeftText("-0.00", r), "0.00");
+  EXPECT_EQ(MoneyLeftText("-0.05", r), "-0.05");
+  EXPECT_EQ(MoneyLeftText("0.00", r), "0.00");
 
   const struct {
     const char* clip;

@@ -210,6 +210,7 @@ TEST(PointsEnter, KeepsDigitsSeparatorsAndTheSign) {
   EXPECT_EQ(PointsEntryText("($1,234.50)", -1234.5L), "-1,234.50");
   EXPECT_EQ(PointsEntryText("12.50%", 0.125L), "12.50");
   EXPECT_EQ(PointsEntryText("************", NAN), "");
+  EXPECT_EQ(PointsEntryText("0", -0.0004L), "0") << "a value shown as 0 enters as 0, not -0";
 }
 
 struct PointsReadCase {
@@ -230,6 +231,7 @@ TEST_P(PointsLeave, ReadsTheText) {
   const PointsReading got = PointsRead(c.text, r);
   EXPECT_EQ(got.outcome, c.outcome);
   if (c.outcome != PointsReading::Outcome::OutOfRange) EXPECT_EQ(got.stored, c.stored);
+  if (got.stored == 0) EXPECT_FALSE(std::signbit(got.stored)) << "no negative zero";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -239,6 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
         PointsReadCase{"Empty", "", PointsReading::Outcome::Stored, 0},
         PointsReadCase{"LeadingMinus", "-1.5", PointsReading::Outcome::Stored, -1.5L},
         PointsReadCase{"TrailingMinus", "1.5-", PointsReading::Outcome::Stored, -1.5L},
+        PointsReadCase{"MinusAlone", "-", PointsReading::Outcome::Stored, 0},
+        PointsReadCase{"MinusZero", "-0.000", PointsReading::Outcome::Stored, 0},
         PointsReadCase{"SeparatorsDropped", "1,0", PointsReading::Outcome::Stored, 10},
         PointsReadCase{"LonePoint", ".", PointsReading::Outcome::Unreadable, 0},
         PointsReadCase{"AboveMax", "10.5", PointsReading::Outcome::OutOfRange, 0},

@@ -207,6 +207,31 @@ INSTANTIATE_TEST_SUITE_P(
                       PasteCase{"ControlCharacters", "$#,###,###,###.##", "12\x07" "3", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Leaving a field: a minus in front of a zero is dropped, so no field shows "-0" once
+// left; every other text stays as it is.
+TEST(PictureLeftTextTest, NoNegativeZeroOnceLeft) {
+  const struct {
+    const char* mask;
+    const char* text;
+    const char* left;
+  } cases[] = {
+      {"iiiiii", "    -0", "     0"},
+      {"iiiiii", "  -360", "  -360"},
+      {"iiiiii", "     0", "     0"},
+      {"$#,###,###,###.##", "           -$0.00", "            $0.00"},
+      {"$#,###,###,###.##", "           -$0.01", "           -$0.01"},
+      {"###.####%", " -0.0000%", "  0.0000%"},
+      {"iiiiii", "  1x", "  1x"},
+  };
+  for (const auto& c : cases) {
+    const PictureLayout layout = ParsePictureMask(c.mask);
+    EXPECT_EQ(PictureLeftText(c.text, layout), c.left) << c.mask << " \"" << c.text << '"';
+    const PictureReading r = ReadPicture(c.text, layout);
+    if (r.status == PictureStatus::Number && PictureNumberValue(r.number) == 0)
+      EXPECT_FALSE(std::signbit(PictureNumberValue(r.number))) << "a zero reads as no negative zero";
+  }
+}
+
 TEST(PictureEnterTest, CaretAtTheEndOfTheIntegerPart) {
   PictureRules rules;
   rules.layout = ParsePictureMask("$#,###,###,###.##");

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
 
 #include "finance/Errors.h"
 #include "widgets/model/MoneyField.h"
@@ -66,11 +67,15 @@ void ExpectCaretInside(const FieldEdit& e) {
   ASSERT_LE(e.SelEnd(), static_cast<int>(e.text.size()));
 }
 
+// A field that allows negatives may also hold a minus waiting for its digits ("-0.00");
+// once left, that too is in the display form.
 TEST(FieldRandomKeys, MoneyTextAlwaysInTheDisplayForm) {
-  for (int decimals : {2, 5}) {
+  for (const auto& [decimals, negatives] : {std::pair{2, false}, {5, false}, {2, true}, {5, true}}) {
+    SCOPED_TRACE(negatives ? "negatives allowed" : "no negatives");
     MoneyRules rules;
+    rules.allowNegative = negatives;
     ASSERT_TRUE(decimals == 2 || SetMoneyDecimals(rules, decimals));
-    Monkey m(1000 + decimals);
+    Monkey m(1000 + decimals + (negatives ? 10 : 0));
     FieldEdit e = MoneyEnter(MoneyText(0, rules), rules);
     for (int i = 0; i < kSteps; ++i) {
       e = m.Wander(e);
@@ -81,9 +86,11 @@ TEST(FieldRandomKeys, MoneyTextAlwaysInTheDisplayForm) {
         e = MoneyCut(e, rules).edit;
       else
         e = MoneyKey(e, m.Key(), rules).edit;
-      ASSERT_TRUE(IsMoneyText(e.text, decimals)) << "step " << i << ": " << e.text;
+      const std::string left = MoneyLeftText(e.text, rules);
+      ASSERT_TRUE(IsMoneyText(left, decimals)) << "step " << i << ": " << e.text;
+      ASSERT_TRUE(left == e.text || negatives) << "a waiting minus where none may be typed: " << e.text;
       ASSERT_LE(static_cast<int>(e.text.size()), rules.maxLength) << e.text;
-      ASSERT_EQ(MoneyText(MoneyValue(e.text, decimals), rules), e.text);
+      ASSERT_EQ(MoneyText(MoneyValue(e.text, decimals), rules), left);
       ExpectCaretInside(e);
     }
   }

@@ -45,6 +45,18 @@ INSTANTIATE_TEST_SUITE_P(
                       FvCase{"rate_minus_100_monthly_still_has_a_logarithm", "Monthly", 1000, -100, 12, 0, 352.00}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Tiny rates over many months with large investments: in plain double G - 1 keeps too
+// few digits and the cents (or more) go wrong; the exact values are those of exact
+// decimal arithmetic.
+INSTANTIATE_TEST_SUITE_P(
+    CentsOfTinyRates, FutureValueTest,
+    ::testing::Values(FvCase{"daily_181_months", "Daily", 3700, 0.00001, 181, 86100, 15587811.76},
+                      FvCase{"daily_359_months", "Daily", 1730193, 0.00003, 359, 45499.62, 18064645.40},
+                      FvCase{"monthly_439_months", "Monthly", 1657208, 0.00003, 439, 99024.02, 45129008.98},
+                      FvCase{"quarterly_587_months", "Quarterly", 289527, 0.00001, 587, 90647.66, 53499834.31},
+                      FvCase{"annually_320_months", "Annually", 4600602, 0.00002, 320, 83949.62, 31464573.89}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Rate 0 compounds nothing, whatever the text says, even a text that is no entry.
 INSTANTIATE_TEST_SUITE_P(
     RateZero, FutureValueTest,

@@ -36,25 +36,16 @@ std::string percentDecode(const std::string& text) {
 
 const std::string kPrefix = "mailto:loans@example.com?subject=Loan%20Application&body=";
 
-// The body of a link decoded and split at its separators, the way the e-mail program
-// sees it (the desktop may write the escapes in upper case): a CR that does not start
-// a CR LF.
-std::vector<std::string> decodedBody(const std::string& link) {
+// The body of a link decoded, the message text the e-mail program shows.
+std::string decodedBody(const std::string& link) {
   EXPECT_EQ(link.rfind(kPrefix, 0), 0u) << link.substr(0, 80);
-  const std::string body = percentDecode(link.substr(kPrefix.size()));
-  std::vector<std::string> items;
-  std::size_t start = 0;
-  for (std::size_t at = 0; at < body.size(); ++at) {
-    if (body[at] != '\r') continue;
-    if (at + 1 < body.size() && body[at + 1] == '\n') {
-      ++at;
-      continue;
-    }
-    items.push_back(body.substr(start, at - start));
-    start = at + 1;
-  }
-  items.push_back(body.substr(start));
-  return items;
+  return percentDecode(link.substr(kPrefix.size()));
+}
+
+std::string joinedLines(const std::vector<std::string>& items) {
+  std::string out;
+  for (std::size_t i = 0; i < items.size(); ++i) out += (i ? "\r\n" : "") + items[i];
+  return out;
 }
 
 TEST(LoanApplicationPreview, TheUntouchedFormReadsAsItsDefaults) {
@@ -143,10 +134,10 @@ TEST(LoanApplicationMail, BodyHasTwentyFourItemsWithAnEmptyLineBeforeProperty) {
   f.otherPropertyType = "nor this";
   f.loanAmount = 250000;
   const std::string link = MailtoLink(f, "loans@example.com");
-  EXPECT_NE(link.find("ann%40lee.example%0d%0dPROPERTY%0d"), std::string::npos) << link;
+  EXPECT_NE(link.find("ann%40lee.example%0D%0A%0D%0APROPERTY%0D%0A"), std::string::npos) << link;
   EXPECT_EQ(link.find("not%20in"), std::string::npos);
   EXPECT_EQ(link.find("nor%20this"), std::string::npos);
-  EXPECT_EQ(decodedBody(link),
+  EXPECT_EQ(lines(decodedBody(link)),
             (std::vector<std::string>{"Ann Lee", "", ",  ", "W: ", "F: ", "ann@lee.example", "", "PROPERTY", "",
                                       "Office", "", "No", "FINANCING", "$250,000.00", "Permanent", "Fixed",
                                       "15 years", "Term: 5 years", "Fee: 5", "Rate: 5", "LTV: 5", "Fast: 5",
@@ -154,8 +145,8 @@ TEST(LoanApplicationMail, BodyHasTwentyFourItemsWithAnEmptyLineBeforeProperty) {
 }
 
 // Each row fills every text of the form with the same input; the link must decode back
-// into the 24 items the applicant wrote, and carry no character that ends or splits a
-// mailto field.
+// into the 24 items the applicant wrote, one a line, and carry no character that ends
+// or splits a mailto field.
 struct EncodingCase {
   const char* name;
   std::string text;
@@ -174,7 +165,7 @@ TEST_P(LoanApplicationEncoding, LinkDecodesBackToTheItems) {
   const std::string link = MailtoLink(f, "loans@example.com");
   const std::vector<std::string> items = MailBodyItems(f);
   ASSERT_EQ(items.size(), 24u);
-  EXPECT_EQ(decodedBody(link), items);
+  EXPECT_EQ(decodedBody(link), joinedLines(items));
   EXPECT_EQ(items[1], WithCrLf(t));  // a pasted line break, too, is CR LF in every item
   EXPECT_EQ(items[23], WithCrLf(t));
   const std::string body = link.substr(kPrefix.size());
@@ -225,7 +216,7 @@ TEST(LoanApplicationMail, AVeryLongApplicationIsBuiltWhole) {
   f.additionalInformation = std::string(100000, 'x') + "&end";
   const std::string link = MailtoLink(f, "loans@example.com");
   EXPECT_GT(link.size(), kMaxMailtoLength);
-  EXPECT_EQ(decodedBody(link).back(), f.additionalInformation);
+  EXPECT_EQ(lines(decodedBody(link)).back(), f.additionalInformation);
   EXPECT_EQ(lines(PreviewSubmissionText(f)).back(), f.additionalInformation);
 }
 

@@ -231,7 +231,32 @@ TEST_F(DepreciationPageTest, RefusedPeriodsLeaveThePageAsItWas) {
     EXPECT_EQ(log.informationTexts(), QStringList({c.message}));
     EXPECT_EQ(rows(), before);
     EXPECT_EQ(total(), "$7,500.00");
+    EXPECT_EQ(period->text(), "10") << "the refused period does not stay behind";
   }
+}
+
+// After the message the field shows the last period the page accepted, so nothing
+// refused is saved with the document or refused again on the next visit.
+TEST_F(DepreciationPageTest, ARefusedPeriodGivesWayToTheLastOneAccepted) {
+  auto* period = find<TFnpNumericEdit>("edtDepreciationPeriod");
+  typeInputs("10000", "1000", "5");
+  const Rows five = rows();
+  ASSERT_EQ(five.size(), 5u);
+  period->setFocus();
+  period->selectAll();
+  QTest::keyClicks(period, "40000");
+  log.entries.clear();
+  QTest::keyClick(period, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(log.informationTexts(), QStringList({kMathErrorMessage}));
+  EXPECT_EQ(period->text(), "5");
+  EXPECT_EQ(period->Value(), 5);
+  log.entries.clear();
+  find<QWidget>("edtOriginalCost")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // a later visit of the inputs
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(log.entries.empty());
+  EXPECT_EQ(rows(), five);
 }
 
 TEST_F(DepreciationPageTest, LongestScheduleAndPeriodsWithoutYears) {

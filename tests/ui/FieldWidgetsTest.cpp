@@ -127,6 +127,28 @@ TEST_F(MoneyEditTest, OtherKeysNeverReachTheText) {
   EXPECT_EQ(Marked(), "1,234|.56");
 }
 
+// A field for amounts that may be negative: the minus typed first waits on the zero
+// while the field has the focus; left without digits, it is gone.
+TEST_F(MoneyEditTest, MinusTypedFirstMakesTheAmountNegative) {
+  field->SetAllowNegative(true);
+  Enter();
+  QTest::keyClicks(field, "-");
+  EXPECT_EQ(Marked(), "-0|.00");
+  EXPECT_FALSE(std::signbit(field->TextAsFloat()));
+  QTest::keyClicks(field, "3000");
+  EXPECT_EQ(Marked(), "-3,000|.00");
+  EXPECT_EQ(field->TextAsFloat(), -3000.0L);
+  Leave();
+  EXPECT_EQ(field->text(), "-3,000.00");
+
+  field->SetTextAsFloat(0);
+  Enter();
+  QTest::keyClicks(field, "-");
+  Leave();
+  EXPECT_EQ(field->text(), "0.00");
+  EXPECT_FALSE(std::signbit(field->TextAsFloat()));
+}
+
 TEST_F(MoneyEditTest, BackspaceAfterASeparatorDeletesTheDigitBeforeIt) {
   field->SetTextAsFloat(1234.56L);
   Enter();
@@ -353,6 +375,31 @@ TEST_F(PictureFieldTest, TermFieldTyping) {
   EXPECT_EQ(log.entries.back().kind, MessageLog::Kind::Beep);
   QTest::keyClicks(field, "-");
   EXPECT_EQ(field->AsInteger(), -4000);
+}
+
+// A minus typed on 0 and left without digits: the field shows 0, never "-0".
+TEST_F(PictureFieldTest, MinusLeftWithoutDigitsIsNoNegativeZero) {
+  const struct {
+    const char* mask;
+    TOvcPictureField::DataType type;
+    int maxLength;
+    const char* waiting;
+    const char* left;
+  } cases[] = {
+      {"iiiiii", TOvcPictureField::DataType::Integer, 6, "    -0", "     0"},
+      {"$#,###,###,###.##", TOvcPictureField::DataType::Double, 17, "           -$0.00", "            $0.00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mask);
+    field->SetPictureMask(c.mask, c.type, c.maxLength);
+    field->SetAsFloat(0);
+    Enter();
+    QTest::keyClicks(field, "-");
+    EXPECT_EQ(field->text(), c.waiting);
+    EXPECT_FALSE(std::signbit(field->AsFloat()));
+    Leave();
+    EXPECT_EQ(field->text(), c.left);
+  }
 }
 
 // A typed amount field (the loan application's): the first click, even after the last

@@ -165,6 +165,32 @@ TEST_F(Help, HelpWindowQuitsWithTheMainWindow) {
   EXPECT_FALSE(viewer().isVisible());
 }
 
+// The help window opens centred over the main window, not over its menus at the
+// screen's corner; moved by the user, it opens where it was left for the rest of the run.
+TEST_F(Help, HelpWindowOpensOverTheMainWindowThenWhereTheUserLeftIt) {
+  window->move(80, 70);
+  window->ShowPageByKey("FV");
+  pressF1();
+  ASSERT_TRUE(viewer().isVisible());
+  const QPoint centre = viewer().frameGeometry().center();
+  EXPECT_LE((centre - window->frameGeometry().center()).manhattanLength(), 2)
+      << "help centred at " << centre.x() << "," << centre.y();
+  const QWidget* menus = window->menuWidget();
+  EXPECT_GT(viewer().frameGeometry().top(), menus->mapToGlobal(QPoint(0, menus->height())).y())
+      << "the main window's menus stay in sight";
+
+  const QPoint chosen(40, 60);
+  viewer().move(chosen);
+  viewer().close();
+  window->ShowPageByKey("DCF");
+  pressF1();
+  ASSERT_TRUE(viewer().isVisible());
+  EXPECT_EQ(topic(), 170);
+  EXPECT_EQ(viewer().pos(), chosen);
+  find<QAction>("MnuHelpContents")->trigger();  // open already: stays where it stands
+  EXPECT_EQ(viewer().pos(), chosen);
+}
+
 TEST_F(Help, NoHelpWindowUntilHelpIsAskedFor) {
   EXPECT_EQ(window->Help(), nullptr);
   window->close();  // quitting a viewer never opened is harmless

@@ -8,10 +8,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QToolTip>
 #include <random>
 
@@ -20,6 +22,7 @@
 #include "app/WelcomePage.h"
 #include "calculators/AmortizationPage.h"
 #include "calculators/TabulonPage.h"
+#include "help/HelpViewer.h"
 #include "tests/ui/UiFixture.h"
 #include "widgets/InputRules.h"
 #include "widgets/Mneyedit.h"
@@ -307,6 +310,99 @@ TEST_F(Keyboard, ButtonBarShortcuts) {
   window->ShowPageByKey("Welcome");
   key(Qt::Key_R, Qt::ControlModifier);
   EXPECT_FALSE(reset->isVisible());
+}
+
+// A minus typed before any digit and the field left: no field shows a negative zero.
+TEST_F(Keyboard, NoFieldShowsANegativeZeroOnceLeft) {
+  const struct {
+    const char* page;
+    const char* field;
+    const char* keys;
+    const char* left;
+  } cases[] = {
+      {"RC", "edtMonthsUntilSell", "-", "0"},
+      {"RC", "edtOldTerm", "-", "0"},
+      {"LC", "edtLCTerm1", "-", "0"},
+      {"LC", "edtLCPoints1", "-", "0"},
+      {"LC", "edtLCPoints2", "-0", "0"},
+      {"LC", "edtLCPoints3", "-.0001", "0"},
+      {"DCF", "edtDCFYear1", "-", "0.00"},
+      {"FV", "edtFVpmt1", "-", "0.00"},
+      {"ROR", "edtRORBV1", "-", "0.00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    window->ShowPageByKey(c.page);
+    window->SetDefaultValueSet(0);
+    window->ResetCurrentPage();
+    auto* field = find<QLineEdit>(c.field);
+    field->setFocus(Qt::TabFocusReason);
+    field->selectAll();
+    type(c.keys);
+    key(Qt::Key_Tab);
+    EXPECT_NE(focus(), field);
+    EXPECT_EQ(field->text().trimmed(), c.left);
+    EXPECT_FALSE(field->text().contains("-0")) << field->text().toStdString();
+  }
+}
+
+// ---- accelerators and the menu bar ---------------------------------------------------------
+
+// A page's own accelerator wins over the menu bar's: Alt+I on the Missing Loan Variables
+// tab chooses the interest rate, not the Internet menu. Where no control of the page
+// has the letter, it opens the menu; F10 and Alt alone reach the menus anyway.
+TEST_F(Keyboard, PageAcceleratorsWinOverTheMenuBar) {
+  window->ShowPageByKey("QC");
+  auto* notebook = find<QTabWidget>("nbkQuickCalc");
+  auto* internet = find<QMenu>("mnuInternet");
+  auto* file = find<QMenu>("mnuFile");
+  auto* bar = find<QMenuBar>("MainMenu1");
+
+  notebook->setCurrentIndex(1);
+  find<QWidget>("btnCalcLA")->setFocus(Qt::TabFocusReason);
+  key(Qt::Key_I, Qt::AltModifier);
+  EXPECT_FALSE(internet->isVisible());
+  EXPECT_TRUE(find<QWidget>("btnCalcQuickCalc")->isEnabled()) << "a target was chosen";
+  EXPECT_FALSE(find<QWidget>("edtIR")->isEnabled()) << "the interest rate is the target";
+  EXPECT_EQ(focusName(), "edtLA");
+  type("100000");
+  key(Qt::Key_L, Qt::AltModifier);  // no menu has L: the toolkit's own accelerator,
+  QTest::qWait(250);                 // which lets its button up a moment later
+  EXPECT_FALSE(find<QWidget>("edtLA")->isEnabled());
+  EXPECT_EQ(focusName(), "edtIR");
+
+  notebook->setCurrentIndex(0);  // the target buttons are hidden: Alt+I is the menu's
+  find<QWidget>("edtMPISalesPrice")->setFocus(Qt::TabFocusReason);
+  key(Qt::Key_I, Qt::AltModifier);
+  EXPECT_TRUE(internet->isVisible());
+  internet->close();
+  QCoreApplication::processEvents();
+
+  find<QWidget>("edtMPISalesPrice")->setFocus(Qt::TabFocusReason);
+  key(Qt::Key_F10);
+  EXPECT_TRUE(file->isVisible()) << "F10 opens the first menu";
+  file->close();
+  QCoreApplication::processEvents();
+
+  find<QWidget>("edtMPISalesPrice")->setFocus(Qt::TabFocusReason);
+  QTest::keyPress(focus(), Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyRelease(focus(), Qt::Key_Alt, Qt::NoModifier);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(bar->hasFocus()) << "Alt alone takes the keyboard to the menu bar";
+  EXPECT_NE(bar->activeAction(), nullptr);
+  QTest::keyClick(bar, Qt::Key_Escape);
+  QCoreApplication::processEvents();
+
+  // The help window, a window of its own, lends the main window none of its
+  // accelerators: with its "&Contents" on show, Alt+C is still the Calculators menu.
+  find<QToolButton>("btnHelp")->click();
+  ASSERT_TRUE(window->Help() && window->Help()->isVisible());
+  QApplication::setActiveWindow(window.get());
+  find<QWidget>("edtMPISalesPrice")->setFocus(Qt::TabFocusReason);
+  key(Qt::Key_C, Qt::AltModifier);
+  EXPECT_TRUE(find<QMenu>("mnuCalculators")->isVisible());
+  find<QMenu>("mnuCalculators")->close();
+  window->Help()->close();
 }
 
 // ---- message boxes ------------------------------------------------------------------------

@@ -60,9 +60,10 @@ protected:
     notebook()->setCurrentIndex(3);
     QTest::mouseClick(find<QPushButton>("oxButton1"), Qt::LeftButton);
   }
-  // The body items of the one link handed to the desktop, decoded and split at the
-  // separators: a carriage return that is not the start of an item's own line break.
-  QStringList sentItems() const {
+  // The lines of the message of the one link handed to the desktop: its body decoded
+  // and split at its line breaks (CR LF), one line for each item and one more for each
+  // line break of the additional information.
+  QStringList sentLines() const {
     EXPECT_EQ(desktop.opened.size(), 1u);
     if (desktop.opened.empty()) return {};
     const QByteArray link = desktop.opened.back().toEncoded();
@@ -71,7 +72,7 @@ protected:
     const QByteArray body = link.mid(prefix.size());
     for (char c : body)  // nothing that could end or split a field of the link
       EXPECT_TRUE(QByteArray("%-._~").contains(c) || std::isalnum(static_cast<unsigned char>(c))) << c;
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(body)).split(QRegularExpression("\\r(?!\\n)"));
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(body)).split("\r\n");
   }
 
   MessageLog log;
@@ -232,11 +233,11 @@ TEST_F(LoanApplicationWindowTest, KeyboardFilledFormReachesPreviewAndMessage) {
                          "ADDITIONAL INFORMATION", "Two buildings.", "Closing in May."}));
 
   submit();
-  EXPECT_EQ(lines(sentItems()),
+  EXPECT_EQ(lines(sentLines()),
             lines({"Ann Lee", "Lee & Sons", "Dayton, OH 45402", "W: 937-555-0101", "F: 937-555-0102",
                          "ann@lee.example", "", "PROPERTY", "$1,250,000.00", "Mixed Use", "KY", "Yes", "FINANCING",
                          "$937,500.00", "Bridge/Short Term", "Adjustable", "30", "Term: 12", "Fee: 1", "Rate: 3",
-                         "LTV: 5", "Fast: 5", "Prepayment Issues: 5", "Two buildings.\r\nClosing in May."}));
+                         "LTV: 5", "Fast: 5", "Prepayment Issues: 5", "Two buildings.", "Closing in May."}));
   EXPECT_EQ(QApplication::clipboard()->text(), preview());
   EXPECT_TRUE(log.entries.empty());
   EXPECT_TRUE(form->isVisible());  // the window stays open after a successful hand-over
@@ -255,7 +256,7 @@ TEST_F(LoanApplicationWindowTest, EveryPageChangeRebuildsThePreview) {
   EXPECT_TRUE(previewLines().contains("Fee Importance: 2"));
   EXPECT_TRUE(previewLines().contains("Rate Importance: 5"));
   QTest::mouseClick(find<QPushButton>("oxButton1"), Qt::LeftButton);
-  const QStringList items = sentItems();
+  const QStringList items = sentLines();
   ASSERT_EQ(items.size(), 24);
   EXPECT_EQ(items[21], "Fast: 2");
 }
@@ -269,12 +270,12 @@ TEST_F(LoanApplicationWindowTest, MessageCarriesEveryCharacterAsTyped) {
   type("cbLoanTerm", "7 & more");
   find<QPlainTextEdit>("memInformation")->setPlainText("line one\n\nline three: 50% off & more\n");
   submit();
-  const QStringList items = sentItems();
-  ASSERT_EQ(items.size(), 24);
+  const QStringList items = sentLines();
+  ASSERT_EQ(items.size(), 27);  // 24 items, the last on four lines
   EXPECT_EQ(items[1], company);
   EXPECT_EQ(items[2], city + ",  ");
   EXPECT_EQ(items[17], "Term: 7 & more");
-  EXPECT_EQ(items[23], "line one\r\n\r\nline three: 50% off & more\r\n");
+  EXPECT_EQ(items.mid(23), QStringList({"line one", "", "line three: 50% off & more", ""}));
 }
 
 TEST_F(LoanApplicationWindowTest, TypedListTextIsUsedAndNotAddedToTheList) {

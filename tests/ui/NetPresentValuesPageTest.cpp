@@ -29,14 +29,13 @@ protected:
 
 TEST_F(NetPresentValuesPageTest, WorkedExampleTypedByKeyboard) {
   window->DisallowPrinting();
-  const char* flows[] = {"9000", "", "", "8000", "8200", "9000", "9350", "12500", "137580"};
+  // The outlay of year 3 as people type it: the minus first, then the digits.
+  const char* flows[] = {"9000", "", "-3000", "8000", "8200", "9000", "9350", "12500", "137580"};
   TypeInto(page()->CashFlow(1), "");
   for (const char* keys : flows) {
     QTest::keyClicks(QApplication::focusWidget(), keys);
     PressTab();
   }
-  PasteInto(page()->CashFlow(3), "-3,000.00");  // the money field takes a minus only by pasting
-  PressTab();
   EXPECT_EQ(page()->CashFlow(3)->text(), "-3,000.00");
   TypeInto(page()->DiscountRate(0), "");
   for (const char* keys : {"5", "6", "7", "8", "9"}) {

@@ -368,6 +368,41 @@ TEST_F(TabulonPageTest, AStepChangeRelaysOutMovesTheFocusAndRefills) {
   EXPECT_EQ(grdTB->SelectedRow(), 6);
 }
 
+// Choosing with the arrow keys is choosing: the focus goes where a click sends it, for
+// the calculation and for the steps alike.
+TEST_F(TabulonPageTest, ArrowKeysChooseAndMoveTheFocusAsAClickDoes) {
+  const struct {
+    const char* name;
+    TRadioGroup* group;
+    int from;
+    Qt::Key key;
+    int chosen;
+    const char* focus;
+  } cases[] = {
+      {"calculation_right_to_loans", rgCalculate, 0, Qt::Key_Right, 1, "edtInterest"},
+      {"calculation_right_to_rates", rgCalculate, 1, Qt::Key_Right, 2, "edtLoan"},
+      {"calculation_left_to_payments", rgCalculate, 1, Qt::Key_Left, 0, "edtLoan"},
+      {"rate_step_right", rgInterest, 3, Qt::Key_Right, 4, "edtLoan"},
+      {"rate_step_down", rgInterest, 1, Qt::Key_Down, 4, "edtLoan"},
+      {"loan_step_left", rgLoan, 4, Qt::Key_Left, 3, "edtLoan"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    sample();
+    if (rgCalculate->ItemIndex() != 0 && c.group != rgCalculate) click(rgCalculate, 0);
+    if (c.group->ItemIndex() != c.from) click(c.group, c.from);
+    QRadioButton* item = c.group->Button(c.from);
+    item->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), item);
+    QTest::keyClick(item, c.key);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c.group->ItemIndex(), c.chosen);
+    EXPECT_EQ(focusName(), c.focus);
+    if (c.group == rgCalculate) EXPECT_EQ(page->TabulonMode(), c.chosen);
+    EXPECT_FALSE(cell(4, 6).isEmpty());
+  }
+}
+
 TEST_F(TabulonPageTest, LeavingAFieldRefills) {
   sample();
   edtLoan->setFocus();

@@ -44,13 +44,21 @@ std::string BuildMoneyText(long double value, int decimals) {
 std::string Reformat(const std::string& text, const MoneyRules& rules) {
   long double v = MoneyValue(text, rules.decimals);
   if (std::isnan(v)) v = 0;
-  return MoneyText(v, rules);
+  const std::string t = MoneyText(v, rules);
+  // A minus typed before any digit stays in front of the zero until the digits come.
+  if (rules.allowNegative && !text.empty() && text[0] == '-' && v == 0 && !IsOverflowText(t)) return '-' + t;
+  return t;
+}
+
+// Whether the text is in the display form, a minus waiting for its digits included.
+bool IsEditForm(const std::string& text, const MoneyRules& rules) {
+  return IsMoneyText(text, rules.decimals) || (rules.allowNegative && IsPendingMinus(text, rules.decimals));
 }
 
 // A text that is not in the display form (set from outside, or the overflow text) is
 // brought into it; the caret then stands before the decimal separator.
 FieldEdit Normalized(const FieldEdit& edit, const MoneyRules& rules) {
-  if (IsMoneyText(edit.text, rules.decimals)) return edit.Clamped();
+  if (IsEditForm(edit.text, rules)) return edit.Clamped();
   std::string t = IsOverflowText(edit.text) ? MoneyText(0, rules) : Reformat(edit.text, rules);
   if (!IsMoneyText(t, rules.decimals)) t = MoneyText(0, rules);
   return MoneyEnter(t, rules);
@@ -127,6 +135,15 @@ bool IsMoneyText(const std::string& text, int decimals) {
   return true;
 }
 
+bool IsPendingMinus(const std::string& text, int decimals) {
+  return text.size() > 1 && text[0] == '-' && text.find_first_of("123456789") == std::string::npos &&
+         IsMoneyText(text.substr(1), decimals);
+}
+
+std::string MoneyLeftText(const std::string& text, const MoneyRules& rules) {
+  return IsPendingMinus(text, rules.decimals) ? text.substr(1) : text;
+}
+
 std::string MoneyText(long double value, const MoneyRules& rules) {
   if (!std::isfinite(value) || std::fabs(value) >= kMoneyOverflow) return OverflowText(rules.maxLength);
   std::string s = FormatMoneyPicture(value, rules.decimals);
@@ -152,7 +169,8 @@ long double MoneyValue(const std::string& text, int decimals) {
   number += Point();
   number.append(digits, cut);
   try {
-    return StrToExtended(number);
+    const long double v = StrToExtended(number);
+    return v == 0 ? 0 : v;  // "-0.00", a minus still waiting for its digits, is 0
   } catch (const EConvertError&) {
     return 0;
   }
@@ -174,7 +192,10 @@ KeyResult MoneyKey(const FieldEdit& edit, FieldKey key, const MoneyRules& rules)
     if (key.ch == '.' || key.ch == ',') return {Place(e.text, d)};
     if (key.ch == '-' && rules.allowNegative && !IsOverflowText(e.text)) {
       const int T = Len(e.text) - (e.HasSelection() ? e.SelEnd() : e.caret);
-      const std::string nt = MoneyText(-MoneyValue(e.text, d), rules);
+      const long double v = MoneyValue(e.text, d);
+      // On a zero the minus waits in front of it for the digits: "-", "3", "0" is -30.
+      std::string nt = MoneyText(-v, rules);
+      if (v == 0 && e.text[0] != '-') nt.insert(nt.begin(), '-');
       if (Len(nt) > rules.maxLength) return {e, true};
       return {Place(nt, std::min(T, Len(nt)))};
     }

@@ -12,8 +12,12 @@
 //   digit, 1 <= T <= Dec.    overwrites the decimal after the caret, caret one right
 //   digit, T = 0             ignored
 //   "." or ","               caret just after the decimal separator
-//   "-"                      changes the sign when the field allows negatives (a zero
-//                            stays unsigned), caret kept T from the end; else ignored
+//   "-"                      changes the sign when the field allows negatives, caret
+//                            kept T from the end; else ignored. On a zero the minus
+//                            waits in front of it ("-0.00") for the digits that follow,
+//                            so "-", "3", "0", "0", "0" gives -3,000.00; a second minus
+//                            takes it away. Leaving the field drops a minus still
+//                            waiting (MoneyLeftText): no field shows "-0.00" once left.
 //   Backspace, T > Dec.      deletes the character before the caret (the digit before
 //                            a thousands separator)
 //   Backspace, T = Dec.      deletes the last integer digit, caret before the separator
@@ -65,10 +69,15 @@ inline constexpr long double kMoneyOverflow = 1e18L;
 // The text of `value`: "#,##0.00" form, or MaxLength stars when not finite or too big.
 std::string MoneyText(long double value, const MoneyRules& rules);
 // The reading rule; the overflow text reads NaN, any other text that is not a number
-// reads 0.
+// reads 0, and a zero never reads as a negative zero.
 long double MoneyValue(const std::string& text, int decimals);
 // Whether `text` is exactly in the display form for `decimals`.
 bool IsMoneyText(const std::string& text, int decimals);
+// Whether `text` is a minus in front of a zero in the display form ("-0.00"): a minus
+// typed on a zero, waiting for its digits. It reads 0.
+bool IsPendingMinus(const std::string& text, int decimals);
+// The text a field shows once left: a waiting minus dropped, any other text as it is.
+std::string MoneyLeftText(const std::string& text, const MoneyRules& rules);
 
 // Entering the field: the caret just before the decimal separator.
 FieldEdit MoneyEnter(const std::string& text, const MoneyRules& rules);

@@ -258,7 +258,18 @@ long double PictureNumberValue(const PictureNumber& number) {
     s += Point();
     s += number.decDigits;
   }
-  return StrToExtended(s);
+  const long double v = StrToExtended(s);
+  return v == 0 ? 0 : v;
+}
+
+std::string PictureLeftText(const std::string& text, const PictureLayout& layout) {
+  const PictureReading r = ReadPicture(text, layout);
+  if (r.status != PictureStatus::Number || !r.number.negative) return text;
+  const PictureNumber& n = r.number;
+  if ((n.intDigits + n.decDigits).find_first_not_of('0') != std::string::npos) return text;
+  PictureNumber zero = Canonical(n, layout);
+  zero.negative = false;
+  return RenderPicture(zero, layout).value_or(text);
 }
 
 bool PictureRules::Refuses(long double value) const {

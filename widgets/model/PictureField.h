@@ -70,7 +70,11 @@ struct PictureReading {
 };
 // Reads the digits, sign and decimal position of a text, leading blanks and all.
 PictureReading ReadPicture(const std::string& text, const PictureLayout& layout);
+// The value of a number read; a zero is never a negative zero.
 long double PictureNumberValue(const PictureNumber& number);
+// The text a field shows once left: a minus in front of a zero ("-0", typed before the
+// digits and left without them) dropped, any other text as it is.
+std::string PictureLeftText(const std::string& text, const PictureLayout& layout);
 
 struct PictureRules {
   PictureLayout layout;

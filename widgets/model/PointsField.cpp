@@ -131,7 +131,8 @@ std::string PointsEntryText(const std::string& shown, long double value) {
   std::string out;
   for (char c : shown)
     if (IsDigit(c) || c == Point() || c == Thousands()) out += c;
-  if (value < 0) out.insert(out.begin(), '-');
+  // A value too small for the places shown is shown as 0, and entered as 0: no "-0".
+  if (value < 0 && out.find_first_of("123456789") != std::string::npos) out.insert(out.begin(), '-');
   return out;
 }
 
@@ -198,6 +199,7 @@ PointsReading PointsRead(const std::string& text, const PointsRules& rules) {
     if (plain.back() == '.') plain += '0';
     try {
       r.typed = ToNumber(plain, negative);
+      if (r.typed == 0) r.typed = 0;  // "-0" is 0, never a negative zero to store or save
     } catch (const EConvertError&) {
       r.outcome = PointsReading::Outcome::Unreadable;
       return r;

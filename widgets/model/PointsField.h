@@ -10,7 +10,7 @@
 // off: 1.5 shows 1.5, 1234.5678 shows 1,234.567 and 0 shows 0.
 //
 // Editing: entering reduces the text to digits, separators and a leading minus for a
-// negative value; digits and thousands separators are typed at the caret, the decimal
+// negative value (not for one shown as 0); digits and thousands separators are typed at the caret, the decimal
 // separator and the minus once each; the text holds at most Digits characters plus one
 // for each of those two. Leaving reads the digits and the decimal separator, negated
 // when the text begins or ends with a minus (an empty text is 0).
