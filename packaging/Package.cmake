@@ -27,6 +27,18 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/zebcalc.lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zebcalc
         COMPONENT debian EXCLUDE_FROM_ALL)
 
+# The program stripped as Debian strips it: also without the compilers' notes.
+install(CODE [[
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND objcopy --remove-section=.comment --remove-section=.note
+                            "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin/zebcalc"
+                    RESULT_VARIABLE stripped)
+    if(NOT stripped EQUAL 0)
+      message(FATAL_ERROR "objcopy could not strip bin/zebcalc")
+    endif()
+  endif()
+]] COMPONENT debian EXCLUDE_FROM_ALL)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zebcalc)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
