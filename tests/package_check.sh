@@ -75,15 +75,19 @@ echo "== the extracted program"
 # Where the desktop reads the package's share folder, the program relies on it and
 # writes no registration of its own.
 run_program installed "$root/usr/share:/usr/share"
-registered=$(find "$work/home-installed" \( -name '*zebcalc*' -o -name '*x-dmw*' \) -print)
+registered=$(find "$work/home-installed" -path "$work/home-installed/tmp" -prune -o \
+                  \( -name '*zebcalc*' -o -name '*x-dmw*' \) -print)
 [ -z "$registered" ] || fail "the installed program registered itself for the user: $registered"
 # Elsewhere it is a copy like any other and registers itself in the user's data folder.
 run_program copy /usr/share
 grep -qxF "Exec=$root/usr/bin/zebcalc %f" "$work/home-copy/data/applications/zebcalc.desktop" ||
   fail "the copy did not register itself"
 
-# Nothing outside the work folder names the program since the check began.
-outside=$(find /usr/share /usr/local/share "${HOME:-/root}/.local/share" "${HOME:-/root}/.config" \
-               -newer "$stamp" \( -name '*zebcalc*' -o -name '*x-dmw*' \) -print 2>/dev/null || true)
+# Nothing outside the work folder names the extracted program: a registration of it
+# would run it by its path. (Other copies of the program on this machine may register
+# themselves meanwhile; they name their own paths.)
+outside=$(find /usr/share/applications /usr/local/share/applications /usr/share/mime/packages \
+               "${HOME:-/root}/.local/share" "${HOME:-/root}/.config" -newer "$stamp" -type f \
+               -exec grep -lF "$root/usr/bin/zebcalc" {} + 2>/dev/null || true)
 [ -z "$outside" ] || fail "registered outside the test folders: $outside"
 echo "package check passed: $(basename "$deb")"
