@@ -51,7 +51,8 @@ QString SystemRegistrationFolder(const QString& programPath, const QStringList& 
 
 // Takes back from `dataFolder` what RegisterDocumentType wrote there and nobody changed
 // since: the desktop entry, the MIME package, the icons and the default-application
-// line; refreshes the desktop databases there. True when none of it is left over.
+// line; refreshes the desktop databases there. False when a file of ours could not be
+// removed or rewritten.
 bool WithdrawDocumentType(const QString& dataFolder);
 
 // A start's registration for the program at `programPath`: withdrawn from `dataFolder`
