@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QProcess>
 #include <QSaveFile>
@@ -62,6 +63,16 @@ bool runTool(const char* tool, const QString& folder) {
   return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+enum class Removal { Kept, Removed, Failed };
+
+// Removes `path` when it holds exactly `content`; anything else there is kept.
+Removal removeIfSame(const QString& path, const QByteArray& content) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.readAll() != content) return Removal::Kept;
+  file.close();
+  return file.remove() ? Removal::Removed : Removal::Failed;
+}
+
 }  // namespace
 
 QIcon ProgramIcon() {
@@ -107,9 +118,87 @@ bool RegisterDocumentType(const QString& programPath, const QString& dataFolder)
   return ok;
 }
 
+QStringList SystemDataFolders() {
+  QStringList folders;
+  for (const QString& folder : qEnvironmentVariable("XDG_DATA_DIRS").split(':', Qt::SkipEmptyParts))
+    if (QDir::isAbsolutePath(folder)) folders << folder;
+  if (folders.isEmpty()) folders << "/usr/local/share" << "/usr/share";
+  return folders;
+}
+
+QString SystemRegistrationFolder(const QString& programPath, const QStringList& systemFolders) {
+  const QFileInfo program(programPath);
+  const QDir bin = program.absoluteDir();
+  if (bin.dirName() != "bin") return QString();
+  const QString share = QFileInfo(bin.absoluteFilePath("../share")).canonicalFilePath();
+  if (share.isEmpty()) return QString();
+  for (const QString& folder : systemFolders) {
+    if (QFileInfo(folder).canonicalFilePath() != share) continue;
+    const QDir dir(share);
+    if (QFileInfo(dir.filePath(QString("applications/") + kDesktopFileId)).isFile() &&
+        QFileInfo(dir.filePath(QString("mime/packages/") + kMimePackageFile)).isFile())
+      return share;
+  }
+  return QString();
+}
+
+bool WithdrawDocumentType(const QString& dataFolder) {
+  const QDir data(dataFolder);
+  bool ok = true;
+  auto take = [&ok](const QString& path, const QByteArray& content) {
+    const Removal r = removeIfSame(path, content);
+    ok = ok && r != Removal::Failed;
+    return r == Removal::Removed;
+  };
+  const bool mimeRemoved = take(data.filePath(QString("mime/packages/") + kMimePackageFile), resource("zebcalc.xml"));
+  const QByteArray icon = resource("zebcalc.svg");
+  take(data.filePath(QString("icons/hicolor/scalable/apps/") + kIconName + ".svg"), icon);
+  take(data.filePath(QString("icons/hicolor/scalable/mimetypes/") + kDocumentIconName + ".svg"), icon);
+
+  // The desktop entry only when it is one we wrote: a menu editor's copy is the user's.
+  const QString applications = data.filePath("applications");
+  bool entryRemoved = false;
+  QFile entry(QDir(applications).filePath(kDesktopFileId));
+  if (entry.open(QIODevice::ReadOnly)) {
+    const bool ours = IsDesktopEntryFrom(entry.readAll().toStdString(), resource("zebcalc.desktop").toStdString());
+    entry.close();
+    if (ours) {
+      entryRemoved = entry.remove();
+      ok = entryRemoved && ok;
+    }
+  }
+
+  const QString listPath = QDir(applications).filePath("mimeapps.list");
+  QFile list(listPath);
+  if (list.open(QIODevice::ReadOnly)) {
+    const QByteArray current = list.readAll();
+    list.close();
+    const QByteArray without = QByteArray::fromStdString(
+        WithoutDefaultApplication(current.toStdString(), kDocumentMimeType, kDesktopFileId));
+    // A list that held nothing but our line goes with it.
+    if (without != current) {
+      if (without.trimmed() == "[Default Applications]") ok = list.remove() && ok;
+      else ok = writeIfChanged(listPath, without) != Write::Failed && ok;
+    }
+  }
+
+  if (mimeRemoved) ok = runTool("update-mime-database", data.filePath("mime")) && ok;
+  if (entryRemoved) ok = runTool("update-desktop-database", applications) && ok;
+  return ok;
+}
+
+bool RegisterAtStart(const QString& programPath, const QString& dataFolder, const QStringList& systemFolders) {
+  if (!SystemRegistrationFolder(programPath, systemFolders).isEmpty()) return WithdrawDocumentType(dataFolder);
+  return RegisterDocumentType(programPath, dataFolder);
+}
+
+bool RegisterRunningProgram() {
+  return RegisterAtStart(QCoreApplication::applicationFilePath(), UserDataFolder(), SystemDataFolders());
+}
+
 // ---- the main window's start-up steps ---------------------------------------------------------
 
-void TfrmMain::RegisterAFile() { RegisterDocumentType(QCoreApplication::applicationFilePath(), UserDataFolder()); }
+void TfrmMain::RegisterAFile() { RegisterRunningProgram(); }
 
 void TfrmMain::ReadIniFile() {
   settings_ = ReadSettingsFile(

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     // The running copy has been brought to the front (and given the document). This
     // start still registers the document type for itself, as every start does, so a
     // copy started from another folder takes over even while another copy runs.
-    zeb::RegisterDocumentType(QCoreApplication::applicationFilePath(), zeb::UserDataFolder());
+    zeb::RegisterRunningProgram();
     return 0;
   }
 

@@ -63,6 +63,25 @@ std::optional<std::string> DesktopEntryFor(std::string_view entry, std::string_v
   return out;
 }
 
+bool IsDesktopEntryFrom(std::string_view written, std::string_view entry) {
+  for (std::string_view line : splitLines(written)) {
+    if (!startsWith(line, "TryExec=")) continue;
+    // The value's own escape rule: we only ever write "\\" (a backslash); any other
+    // escape is someone else's writing.
+    std::string path;
+    for (std::size_t i = std::string_view("TryExec=").size(); i < line.size(); ++i) {
+      if (line[i] == '\\') {
+        if (i + 1 >= line.size() || line[i + 1] != '\\') return false;
+        ++i;
+      }
+      path += line[i];
+    }
+    const auto fitted = DesktopEntryFor(entry, path);
+    return fitted && *fitted == written;
+  }
+  return false;
+}
+
 std::string WithDefaultApplication(std::string_view mimeapps, std::string_view mimeType,
                                    std::string_view desktopId) {
   const std::string entry = std::string(mimeType) + "=" + std::string(desktopId) + ";";
@@ -91,6 +110,20 @@ std::string WithDefaultApplication(std::string_view mimeapps, std::string_view m
       out += "[Default Applications]\n";
     }
     out += entry + "\n";
+  }
+  return out;
+}
+
+std::string WithoutDefaultApplication(std::string_view mimeapps, std::string_view mimeType,
+                                      std::string_view desktopId) {
+  const std::string ours = std::string(mimeType) + "=" + std::string(desktopId);
+  std::string out;
+  bool inDefaults = false;
+  for (std::string_view line : splitLines(mimeapps)) {
+    if (startsWith(line, "[")) inDefaults = startsWith(line, "[Default Applications]");
+    else if (inDefaults && (line == ours || line == ours + ";")) continue;
+    out += line;
+    out += '\n';
   }
   return out;
 }

@@ -11,6 +11,11 @@
 //   /home/ann/My Apps/zebcalc       ->  Exec="/home/ann/My Apps/zebcalc" %f
 // Inside quotes '"', '`', '$' and '\' get a backslash, and the value's own escape rule
 // doubles every backslash after that; a literal "%" is written "%%".
+//
+// A registration that is no longer needed (the program is installed system-wide) is
+// taken back only where it is still ours: a desktop entry exactly as DesktopEntryFor
+// wrote it for the program its TryExec line names (one a menu editor changed is the
+// user's), and a default-application line naming our entry.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,9 +37,19 @@ std::optional<std::string> ExecArgument(std::string_view programPath);
 // path cannot be written in an Exec line.
 std::optional<std::string> DesktopEntryFor(std::string_view entry, std::string_view programPath);
 
+// True when `written` is `entry` as DesktopEntryFor fitted it to the program its
+// TryExec line names, unchanged since.
+bool IsDesktopEntryFrom(std::string_view written, std::string_view entry);
+
 // `mimeapps` (the text of a mimeapps.list, possibly empty) with `desktopId` as the
 // default application of `mimeType`; every other line is kept.
 std::string WithDefaultApplication(std::string_view mimeapps, std::string_view mimeType,
                                    std::string_view desktopId);
+
+// `mimeapps` without the default-application line that makes `desktopId` (alone) the
+// default of `mimeType`; every other line is kept, and so is a list that names other
+// applications too.
+std::string WithoutDefaultApplication(std::string_view mimeapps, std::string_view mimeType,
+                                      std::string_view desktopId);
 
 }  // namespace zeb

@@ -2,13 +2,16 @@
 # Set-up, build, run and test entry point for ZEB Devovederi Dunmarrow.
 #   scripts/dev.sh run    install what is missing, build, start the program
 #   scripts/dev.sh test   install what is missing, build, run every test
+#   scripts/dev.sh package  install what is missing, build, make the Debian package
+#                           zebcalc_<version>-1_<architecture>.deb in this folder
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation poppler-utils
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
           libqt6svg6 shared-mime-info desktop-file-utils xdg-utils libglib2.0-bin
-          libfile-mimeinfo-perl libcups2-dev cups-daemon cups-client)
+          libfile-mimeinfo-perl libcups2-dev cups-daemon cups-client
+          dpkg-dev file lintian appstream man-db groff-base)
 
 install_missing() {
   local missing=()
@@ -39,6 +42,14 @@ case "${1:-}" in
     install_missing; build
     export QT_QPA_PLATFORM=offscreen
     ctest --test-dir build --output-on-failure -j "$(nproc)" ;;
+  package)
+    install_missing; build
+    rm -rf build/package
+    cpack --config build/CPackConfig.cmake -B build/package >/dev/null
+    for deb in build/package/*.deb; do
+      cp "$deb" .
+      echo "Built $(basename "$deb")"
+    done ;;
   *)
-    echo "usage: $0 run|test" >&2; exit 2 ;;
+    echo "usage: $0 run|test|package" >&2; exit 2 ;;
 esac

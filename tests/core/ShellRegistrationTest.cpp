@@ -1,5 +1,6 @@
 // The desktop registration texts: the program path in an Exec line, and the default
-// application line in a mimeapps.list the user may already have.
+// application line in a mimeapps.list the user may already have, and how much of an
+// earlier registration is still ours to take back.
 #include <gtest/gtest.h>
 
 #include "document/ShellRegistration.h"
@@ -82,6 +83,61 @@ INSTANTIATE_TEST_SUITE_P(
                  "application/x-dmw=zebcalc.desktop;\n"},
         ListCase{"last_line_without_line_break", "[Default Applications]\ntext/plain=a.desktop;",
                  "[Default Applications]\ntext/plain=a.desktop;\napplication/x-dmw=zebcalc.desktop;\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct OwnEntryCase {
+  const char* name;
+  const char* written;
+  bool ours;
+};
+
+class OwnDesktopEntry : public ::testing::TestWithParam<OwnEntryCase> {};
+
+TEST_P(OwnDesktopEntry, OnlyAnEntryAsWeWroteItIsOurs) {
+  const char* entry = "[Desktop Entry]\nName=Z\nTryExec=zebcalc\nExec=zebcalc %f\n";
+  EXPECT_EQ(IsDesktopEntryFrom(GetParam().written, entry), GetParam().ours);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, OwnDesktopEntry,
+    ::testing::Values(
+        OwnEntryCase{"as_written", "[Desktop Entry]\nName=Z\nTryExec=/opt/zeb/zebcalc\nExec=/opt/zeb/zebcalc %f\n", true},
+        OwnEntryCase{"as_written_quoted_with_backslash",
+                     "[Desktop Entry]\nName=Z\nTryExec=/My Apps/a\\\\b/z\nExec=\"/My Apps/a\\\\\\\\b/z\" %f\n", true},
+        OwnEntryCase{"hidden_by_a_menu_editor",
+                     "[Desktop Entry]\nName=Z\nTryExec=/opt/zeb/zebcalc\nExec=/opt/zeb/zebcalc %f\nNoDisplay=true\n", false},
+        OwnEntryCase{"renamed_by_hand", "[Desktop Entry]\nName=Mine\nTryExec=/opt/zeb/zebcalc\nExec=/opt/zeb/zebcalc %f\n",
+                     false},
+        OwnEntryCase{"exec_and_try_exec_disagree",
+                     "[Desktop Entry]\nName=Z\nTryExec=/opt/zeb/zebcalc\nExec=/usr/bin/zebcalc %f\n", false},
+        OwnEntryCase{"another_escape", "[Desktop Entry]\nName=Z\nTryExec=/My\\sApps/z\nExec=\"/My Apps/z\" %f\n", false},
+        OwnEntryCase{"the_installed_entry", "[Desktop Entry]\nName=Z\nTryExec=zebcalc\nExec=zebcalc %f\n", false},
+        OwnEntryCase{"no_try_exec", "[Desktop Entry]\nName=Z\nExec=/opt/zeb/zebcalc %f\n", false},
+        OwnEntryCase{"empty", "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class NoDefaultApplication : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(NoDefaultApplication, TakesOurLineOnly) {
+  EXPECT_EQ(WithoutDefaultApplication(GetParam().before, "application/x-dmw", "zebcalc.desktop"), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, NoDefaultApplication,
+    ::testing::Values(
+        ListCase{"no_file", "", ""},
+        ListCase{"ours_alone", "[Default Applications]\napplication/x-dmw=zebcalc.desktop;\n", "[Default Applications]\n"},
+        ListCase{"others_kept",
+                 "[Default Applications]\ntext/plain=gedit.desktop;\napplication/x-dmw=zebcalc.desktop\n"
+                 "image/png=eog.desktop;",
+                 "[Default Applications]\ntext/plain=gedit.desktop;\nimage/png=eog.desktop;\n"},
+        ListCase{"another_program_chosen", "[Default Applications]\napplication/x-dmw=other.desktop;\n",
+                 "[Default Applications]\napplication/x-dmw=other.desktop;\n"},
+        ListCase{"a_list_with_others", "[Default Applications]\napplication/x-dmw=zebcalc.desktop;other.desktop;\n",
+                 "[Default Applications]\napplication/x-dmw=zebcalc.desktop;other.desktop;\n"},
+        ListCase{"an_added_association_is_not_a_default",
+                 "[Added Associations]\napplication/x-dmw=zebcalc.desktop;\n",
+                 "[Added Associations]\napplication/x-dmw=zebcalc.desktop;\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

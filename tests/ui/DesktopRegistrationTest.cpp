@@ -60,14 +60,34 @@ protected:
   }
 
   // Starts the program at `path` with this test's folders; it quits once set up.
-  void startProgram(const QString& path) {
+  void startProgram(const QString& path, const QString& systemDataFolders = QString()) {
     QProcess p;
     QProcessEnvironment env = programEnvironment();
+    if (!systemDataFolders.isEmpty()) env.insert("XDG_DATA_DIRS", systemDataFolders);
     env.insert("ZEB_REPORT_STARTUP", "1");
     p.setProcessEnvironment(env);
     p.start(path, {});
     ASSERT_TRUE(p.waitForFinished(30000)) << path.toStdString();
     EXPECT_EQ(p.exitCode(), 0);
+  }
+
+  // An installed program under `prefix`: bin/zebcalc (`program`, or a stand-in), and
+  // in share/ the desktop entry and the document type as the install rules put them.
+  void install(const QString& prefix, const QString& program = QString(), bool entry = true, bool mime = true) {
+    ASSERT_TRUE(QDir().mkpath(prefix + "/bin"));
+    if (program.isEmpty()) {
+      QFile standIn(prefix + "/bin/zebcalc");
+      ASSERT_TRUE(standIn.open(QIODevice::WriteOnly));
+    } else {
+      ASSERT_TRUE(QFile::copy(program, prefix + "/bin/zebcalc"));
+    }
+    const auto put = [&](const QString& file, const QString& resource) {
+      ASSERT_TRUE(QDir().mkpath(QFileInfo(prefix + "/share/" + file).absolutePath()));
+      ASSERT_TRUE(QFile::copy(resource, prefix + "/share/" + file)) << file.toStdString();
+    };
+    zeb::ProgramIcon();  // loads the desktop resources
+    if (entry) put("applications/zebcalc.desktop", ":/desktop/zebcalc.desktop");
+    if (mime) put("mime/packages/zebcalc.xml", ":/desktop/zebcalc.xml");
   }
 
   QTemporaryDir root;
@@ -172,6 +192,84 @@ TEST_F(DesktopRegistration, ACopyStartedWhileAnotherRunsStillTakesOver) {
   EXPECT_EQ(first.state(), QProcess::Running);
   first.kill();
   first.waitForFinished(5000);
+}
+
+// Where the desktop reads the installed program's own registration, the user's folders
+// are not needed.
+TEST_F(DesktopRegistration, AProgramInstalledWhereTheDesktopLooksIsRegisteredSystemWide) {
+  struct Case {
+    const char* name;
+    const char* prefix;
+    bool entry, mime;
+    const char* folders;  // $XDG_DATA_DIRS, "@" standing for the test's folder
+    bool registered;
+  };
+  const Case cases[] = {
+      {"installed", "usr", true, true, "@/usr/local/share:@/usr/share", true},
+      {"listed_with_a_trailing_slash", "usr", true, true, "@/usr/share/", true},
+      {"share_folder_not_read", "usr", true, true, "@/usr/local/share", false},
+      {"no_desktop_entry", "usr", false, true, "@/usr/share", false},
+      {"no_document_type", "usr", true, false, "@/usr/share", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir prefixRoot;
+    install(prefixRoot.filePath(c.prefix), QString(), c.entry, c.mime);
+    const QStringList folders = QString(c.folders).replace('@', prefixRoot.path()).split(':');
+    const QString program = prefixRoot.filePath(QString(c.prefix) + "/bin/zebcalc");
+    EXPECT_EQ(zeb::SystemRegistrationFolder(program, folders).isEmpty(), !c.registered);
+  }
+  // A program beside the share folder, not in its bin folder, is a build or a copy.
+  install(root.filePath("usr"));
+  ASSERT_TRUE(QFile::copy(root.filePath("usr/bin/zebcalc"), root.filePath("usr/zebcalc")));
+  EXPECT_EQ(zeb::SystemRegistrationFolder(root.filePath("usr/zebcalc"), {root.filePath("usr/share")}), "");
+}
+
+// The installed program takes back what an earlier copy registered in the user's data
+// folder, so that removing the package leaves no entry behind; what the user changed stays.
+TEST_F(DesktopRegistration, TheInstalledProgramTakesBackACopysRegistration) {
+  install(root.filePath("usr"));
+  const QString installed = root.filePath("usr/bin/zebcalc");
+  const QStringList system{root.filePath("usr/share")};
+  QDir().mkpath(data + "/applications");
+  QFile list(data + "/applications/mimeapps.list");
+  ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+  list.write("[Default Applications]\ntext/plain=gedit.desktop;\n");
+  list.close();
+  ASSERT_TRUE(zeb::RegisterDocumentType("/home/ann/My Apps/zebcalc", data));
+
+  ASSERT_TRUE(zeb::RegisterAtStart(installed, data, system));
+  for (const char* file : {"mime/packages/zebcalc.xml", "applications/zebcalc.desktop",
+                           "icons/hicolor/scalable/apps/zebcalc.svg",
+                           "icons/hicolor/scalable/mimetypes/application-x-dmw.svg"})
+    EXPECT_FALSE(QFileInfo::exists(data + "/" + file)) << file;
+  EXPECT_EQ(readAll(data + "/applications/mimeapps.list"), "[Default Applications]\ntext/plain=gedit.desktop;\n");
+  EXPECT_FALSE(readAll(data + "/mime/mime.cache").contains("x-dmw"));
+
+  // A copy that runs again takes over again; a menu editor's change to its entry makes
+  // the entry the user's, which stays, while the type and icons still go.
+  ASSERT_TRUE(zeb::RegisterDocumentType("/home/ann/My Apps/zebcalc", data));
+  QFile entryFile(entry());
+  ASSERT_TRUE(entryFile.open(QIODevice::Append));
+  entryFile.write("NoDisplay=true\n");
+  entryFile.close();
+  ASSERT_TRUE(zeb::RegisterAtStart(installed, data, system));
+  EXPECT_TRUE(readAll(entry()).contains("NoDisplay=true"));
+  EXPECT_FALSE(QFileInfo::exists(data + "/mime/packages/zebcalc.xml"));
+  EXPECT_FALSE(readAll(data + "/applications/mimeapps.list").contains("x-dmw"));
+
+  // Without an earlier registration there is nothing to take back, and nothing is written.
+  QTemporaryDir fresh;
+  ASSERT_TRUE(zeb::RegisterAtStart(installed, fresh.filePath("data"), system));
+  EXPECT_FALSE(QFileInfo::exists(fresh.filePath("data")));
+}
+
+// The real program, installed under a prefix the desktop reads, writes nothing in the
+// user's data folder.
+TEST_F(DesktopRegistration, TheInstalledProgramWritesNothingForTheUser) {
+  install(root.filePath("usr"), ZEB_APP_PATH);
+  startProgram(root.filePath("usr/bin/zebcalc"), root.filePath("usr/share"));
+  EXPECT_FALSE(QFileInfo::exists(data)) << QDir(data).entryList().join(' ').toStdString();
 }
 
 }  // namespace
