@@ -64,6 +64,13 @@ public:
   // number; in editing it scrolls with the caret as usual.
   bool ShowsWholeText() const;
 
+  // Whether the field holds a value it can only show as stars, as result fields do: set
+  // on the fields a page writes its results into and may turn into entries (the
+  // Tabulon's four, the capitalization columns). Such a field reads back the value it was
+  // given while the stars stand, and a document may hold such a value for it.
+  bool KeepsValueBehindStars() const { return keepsValueBehindStars_; }
+  void SetKeepsValueBehindStars(bool keep) { keepsValueBehindStars_ = keep; }
+
 protected:
   // What the kinds answer; each returns the new edit.
   virtual KeyResult ApplyKey(const FieldEdit& edit, FieldKey key) = 0;
@@ -94,6 +101,7 @@ protected:
   void PasteText(const QString& text);
 
 private:
+  bool keepsValueBehindStars_ = false;
   QRect textArea() const;
   // The field has the focus and neither a click nor a key has placed the caret since.
   bool awaitingFirstClick_ = false;
