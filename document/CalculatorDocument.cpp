@@ -235,6 +235,14 @@ std::string WriteDocument(const TCalculatorDocument& document) {
 }
 
 ScheduleRow CutScheduleLine(std::string_view line) {
+  // The row the page shows for a loan of 0, eight cells of a single blank, is written as
+  // 15 blanks: such a line reads back as that row. (Shorter runs of blanks cut as any
+  // line does, into empty cells, and are written back as they read.)
+  if (line.size() >= 15 && line.find_first_not_of(' ') == std::string_view::npos) {
+    ScheduleRow blank;
+    blank.fill(" ");
+    return blank;
+  }
   // Each token runs to the next blank; when no blank is left the token is empty and the
   // rest stays for the balance.
   std::array<std::string_view, 8> tokens;  // payment, month name, year, five amounts

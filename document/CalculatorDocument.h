@@ -14,7 +14,8 @@
 // A schedule line is the row's eight cells joined by single blanks, for example
 // "1 Jan 2000 $5,057.53 $729.17 $5,057.53 $729.17 $5,000.00 $94,942.47"; reading cuts it
 // at blanks from the left into payment, month name, year, five amounts and the rest
-// (trailing blanks removed) as the balance, and joins month name and year again.
+// (trailing blanks removed) as the balance, and joins month name and year again. A line
+// of 15 blanks or more (the page's row for a loan of 0) reads as eight cells of one blank.
 //
 // Bytes: Windows-1252 text (document/CodePage1252.h), every line ended by CR LF; reading
 // also takes a lone CR or LF as a line end. No header, no version line.
