@@ -258,7 +258,8 @@ void TfrmMain::AppOnException(std::exception_ptr error) {
     }
   } catch (const EDocumentError& e) {
     // A document that cannot be opened or saved: the reason beneath the fixed line.
-    ShowInformation(kUnidentifiedErrorMessage + QStringLiteral("\n\r\n\r") + QString::fromStdString(e.what()));
+    ShowInformation(kUnidentifiedErrorMessage + QStringLiteral("\n\r\n\r") + QString::fromStdString(e.what()) +
+                    QLatin1Char('.'));
   } catch (...) {
     ShowInformation(kUnidentifiedErrorMessage);
   }

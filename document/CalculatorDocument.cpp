@@ -296,7 +296,8 @@ void CheckScheduleRows(const std::vector<ScheduleRow>& rows, int firstLine) {
 TCalculatorDocument ReadDocument(std::string_view bytes) {
   const std::vector<std::string_view> lines = splitLines(bytes);
   if (lines.size() < static_cast<std::size_t>(kDocumentValueLines))
-    damaged("it has only " + std::to_string(lines.size()) + " lines of the 223 every document has");
+    damaged("it has only " + std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") +
+            " of the 223 every document has");
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (lines[i].size() > kDocumentMaxLineLength)
       damaged("line " + std::to_string(i + 1) + " is longer than any line a document holds");

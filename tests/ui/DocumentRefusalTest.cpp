@@ -122,7 +122,7 @@ TEST_F(DocumentRefusal, APipeADeviceAFolderOrASocketIsRefusedAtOnceWhereverItIsN
     SCOPED_TRACE(c.name);
     const QString p = c.make(dir.path());
     ASSERT_FALSE(p.isEmpty());
-    const std::string expected = p.toStdString() + " is " + c.kind + ", not a document";
+    const std::string expected = p.toStdString() + " is " + c.kind + ", not a document.";
     // Through the Open dialog...
     log.entries.clear();
     open(p);
@@ -149,7 +149,7 @@ TEST_F(DocumentRefusal, AFileThatCannotBeReadSaysWhy) {
   log.entries.clear();
   open(path("locked.dmw"));
   EXPECT_EQ(headlines(), QStringList{kUnidentifiedErrorMessage});
-  EXPECT_EQ(reason(), path("locked.dmw").toStdString() + " cannot be opened: Permission denied");
+  EXPECT_EQ(reason(), path("locked.dmw").toStdString() + " cannot be opened: Permission denied.");
 }
 
 // ---- a refused document changes nothing ------------------------------------------------------------
@@ -173,7 +173,7 @@ TEST_F(DocumentRefusal, ARefusedFileLeavesHiddenChoicesPointsAndResultsAsTheyWer
   open(path("refused.dmw"));
   EXPECT_EQ(headlines(), QStringList{kUnidentifiedErrorMessage});
   EXPECT_EQ(reason(), path("refused.dmw").toStdString() +
-                          " is not a calculator document: line 10 (edtLA) 1E300 is too large for its field");
+                          " is not a calculator document: line 10 (edtLA) 1E300 is too large for its field.");
   EXPECT_EQ(window->GatherDocument(), before);
   EXPECT_EQ(points->Value(), 1.23456L) << "not cut to what it shows";
   EXPECT_EQ(find<TMoneyEdit>("edtLoan")->text(), loanBefore) << "no recalculation";

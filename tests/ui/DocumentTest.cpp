@@ -292,8 +292,8 @@ TEST_F(Document, OpeningANamedFileTellsWhetherItIsNowCurrent) {
   EXPECT_EQ(window->windowTitle(), caption("absent.dmw"));
   EXPECT_FALSE(window->OpenDocumentFile(path("broken.dmw")));
   EXPECT_EQ(headlines(), QStringList{kUnidentified});
-  EXPECT_EQ(reason(), path("broken.dmw") + " is not a calculator document: it has only 1 lines of the 223 every "
-                                           "document has");
+  EXPECT_EQ(reason(), path("broken.dmw") + " is not a calculator document: it has only 1 line of the 223 every "
+                                           "document has.");
   EXPECT_TRUE(window->CurrentFileName().isEmpty());
   EXPECT_TRUE(window->OpenDocumentFile(path("named.dmw")));
   EXPECT_EQ(window->CurrentFileName(), QFileInfo(path("named.dmw")).absoluteFilePath());
@@ -308,7 +308,7 @@ TEST_F(Document, ADocumentFromTheCommandLineOpensOrSaysItCannot) {
   const TCalculatorDocument zero = window->GatherDocument();
   window->OpenDocumentFromShell(path("nowhere.dmw"));
   EXPECT_EQ(headlines(), QStringList{kUnidentified});
-  EXPECT_EQ(reason(), path("nowhere.dmw") + " does not exist");
+  EXPECT_EQ(reason(), path("nowhere.dmw") + " does not exist.");
   EXPECT_EQ(window->GatherDocument(), zero);
   log.entries.clear();
   window->OpenDocumentFromShell(path("shell.dmw"));
@@ -338,7 +338,7 @@ TEST_F(Document, ClosingWithYesSavesTheCurrentDocument) {
 struct DamagedCase {
   const char* name;
   std::function<QByteArray(QByteArray)> damage;
-  const char* reason;  // what the message says beneath its first line, after the file's name
+  const char* reason;  // what the message says beneath its first line, between the file's name and the period
 };
 
 QByteArray replaceLine(QByteArray bytes, int line, const QByteArray& text) {
@@ -372,7 +372,7 @@ TEST_F(Document, ADamagedFileShowsTheMessageAndChangesNothing) {
        " is not a calculator document: its schedule has a month or an amount that is not one, so its yearly "
        "totals cannot be built"},
       {"binary", [](QByteArray) { return QByteArray("\x7F" "ELF\x00\x01\x02", 7); },
-       " is not a calculator document: it has only 1 lines of the 223 every document has"},
+       " is not a calculator document: it has only 1 line of the 223 every document has"},
       {"empty", [](QByteArray) { return QByteArray(); },
        " is not a calculator document: it has only 0 lines of the 223 every document has"},
       // Values that read as numbers but that no field or page could take.
@@ -410,7 +410,7 @@ TEST_F(Document, ADamagedFileShowsTheMessageAndChangesNothing) {
     log.entries.clear();
     open(path("bad.dmw"));
     EXPECT_EQ(headlines(), QStringList{kUnidentified});
-    EXPECT_EQ(reason().toStdString(), (path("bad.dmw") + c.reason).toStdString());
+    EXPECT_EQ(reason().toStdString(), (path("bad.dmw") + c.reason + ".").toStdString());
     EXPECT_EQ(window->GatherDocument(), before);
     EXPECT_EQ(window->CurrentFileName(), current);
     EXPECT_EQ(window->windowTitle(), kAppTitle);
