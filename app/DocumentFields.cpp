@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QValidator>
 #include <cmath>
 
 #include "finance/Errors.h"
@@ -101,7 +102,19 @@ void WriteDocumentField(QWidget& control, const DocumentValue& value) {
 
 std::string DocumentFieldFault(const QWidget& control, const DocumentValue& value, bool holdsValueBehindStars) {
   const auto tooLarge = [] { return std::string("is too large for its field"); };
-  if (qobject_cast<const TRadioGroup*>(&control) || qobject_cast<const QComboBox*>(&control)) return {};
+  if (qobject_cast<const TRadioGroup*>(&control)) return {};
+  if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
+    // A box takes the texts its own edit takes (a single line of plain text of a
+    // length it holds); it would cut or show anything else differently from the file.
+    QString text = asText(value);
+    const QLineEdit* edit = combo->lineEdit();
+    if (!edit) return {};
+    if (text.size() > edit->maxLength()) return "is longer than its box takes";
+    int at = 0;
+    if (edit->validator() && edit->validator()->validate(text, at) != QValidator::Acceptable)
+      return "is no text its box takes";
+    return {};
+  }
   if (const auto* text = std::get_if<std::string>(&value)) {
     // A text put into a number field (the months of the first future value) must read
     // as the number the page will read.

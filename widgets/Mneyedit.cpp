@@ -23,7 +23,7 @@ QString TMoneyEdit::DisplayMask() const {
 
 long double TMoneyEdit::TextAsFloat() const {
   const std::string t = text().toStdString();
-  if (KeepsValueBehindStars() && text() == heldText_ && IsOverflowText(t)) return heldValue_;
+  if ((KeepsValueBehindStars() || isReadOnly()) && text() == heldText_ && IsOverflowText(t)) return heldValue_;
   return MoneyValue(t, rules_.decimals);
 }
 

@@ -14,8 +14,8 @@
 //
 // A value the field cannot hold (not finite, or 1e18 and more) is shown as MaxLength
 // stars ("****************") and reads back as NaN, so a calculation made from it ends
-// in the math-error path instead of a made-up number. A field a page writes its results
-// into (SetKeepsValueBehindStars) keeps such a value instead, as result fields do: while
+// in the math-error path instead of a made-up number. A read-only result field, and a
+// field a page writes its results into (SetKeepsValueBehindStars), keep such a value: while
 // the stars stand it reads back as the value it was given, so a page that turns the
 // field into an entry computes and saves with that value.
 #include <string>

@@ -82,8 +82,8 @@ std::int32_t TOvcPictureField::AsInteger() const {
   const auto fail = [&] {
     return EConvertError("'" + text().toStdString() + "' is not a valid integer value");
   };
-  if (r.status == PictureStatus::Overflow && KeepsValueBehindStars() && text() == heldText_) {
-    // A solved term too wide for the mask, in a field that keeps it.
+  if (r.status == PictureStatus::Overflow && (KeepsValueBehindStars() || isReadOnly()) && text() == heldText_) {
+    // A result too wide for the mask, in a field that keeps it (a result field, a solved term).
     const double held = std::trunc(heldValue_);
     if (!(held >= -2147483648.0 && held <= 2147483647.0)) throw fail();
     return static_cast<std::int32_t>(held);

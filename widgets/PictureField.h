@@ -52,8 +52,9 @@ public:
   // reads as NaN. Throws EConvertError on a malformed text.
   double AsFloat() const;
   void SetAsFloat(double value);
-  // The value cut toward zero; in a field that keeps a value behind its stars
-  // (KeepsValueBehindStars), while the overflow text stands, the value set in code. Throws EConvertError on a malformed text, an overflow text that stands
+  // The value cut toward zero; in a field that keeps a value behind its stars (a
+  // read-only result, or KeepsValueBehindStars), while the overflow text stands, the
+  // value set in code. Throws EConvertError on a malformed text, an overflow text that stands
   // for no value, or a value beyond 32 bits.
   std::int32_t AsInteger() const;
   void SetAsInteger(std::int32_t value);

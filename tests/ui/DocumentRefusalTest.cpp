@@ -229,6 +229,54 @@ TEST_F(DocumentRefusal, ASolvedTermTooWideStaysBehindItsStarsWhenItBecomesAnEntr
   EXPECT_EQ(readAll(path("term2.dmw")), readAll(path("term.dmw")));
 }
 
+TEST_F(DocumentRefusal, ResultsTooWideForTheirFieldsOpenAndSaveToTheSameFile) {
+  // Results (and the Tabulon's solved fields) hold what their stars stand for.
+  struct Wide {
+    const char* name;
+    int line;
+    const char* value;
+  };
+  const Wide wides[] = {
+      {"payments_remaining", 41, "9999999"},
+      {"quick_payment", 20, "1E20"},
+      {"tabulon_loan", 67, "1E20"},
+      {"tabulon_term", 69, "1234567"},
+      {"total_depreciated", 162, "1E20"},
+  };
+  for (const Wide& w : wides) {
+    SCOPED_TRACE(w.name);
+    window->ResetAllToZero();
+    writeWith(path("wide.dmw"), w.line, w.value);
+    log.entries.clear();
+    open(path("wide.dmw"));
+    EXPECT_TRUE(headlines().isEmpty()) << reason();
+    saveAs(path("saved.dmw"));
+    EXPECT_TRUE(headlines().isEmpty()) << reason();
+    EXPECT_EQ(lineOf(path("saved.dmw"), w.line), QByteArray(w.value));
+  }
+}
+
+TEST_F(DocumentRefusal, ABoxTextNoBoxWouldTakeIsRefused) {
+  struct Text {
+    const char* name;
+    int line;
+    QByteArray text;
+    const char* fault;
+  };
+  const Text texts[] = {
+      {"control_character", 130, "Dai\x01ly", "is no text its box takes"},
+      {"longer_than_the_box", 136, QByteArray(300, 'M'), "is longer than its box takes"},
+  };
+  for (const Text& t : texts) {
+    SCOPED_TRACE(t.name);
+    writeWith(path("text.dmw"), t.line, t.text);
+    log.entries.clear();
+    open(path("text.dmw"));
+    EXPECT_EQ(headlines(), QStringList{kUnidentifiedErrorMessage});
+    EXPECT_NE(reason().find(t.fault), std::string::npos) << reason();
+  }
+}
+
 // ---- what the compounding boxes take -------------------------------------------------------------
 
 TEST_F(DocumentRefusal, ACompoundingBoxRefusesAPasteNoDocumentCouldHold) {
