@@ -3,7 +3,8 @@
 //     nothing at all, or is accepted, and then saves, reopens and saves to the same bytes;
 //   - random user actions on every calculator page (typing, pasting, choosing, moving
 //     between pages): every save succeeds, and reopening it saves to the same bytes.
-// Both print their counts.
+// Both print their counts. The seed is fixed; ZEB_RANDOM_SEED runs another one (to search
+// further by hand), and the seed is printed with the counts.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -121,7 +122,10 @@ protected:
 
   QTemporaryDir dir;
   FileDialogScript dialogs;
-  std::mt19937 random{20261213};
+  const unsigned seed = qEnvironmentVariableIsSet("ZEB_RANDOM_SEED")
+                            ? static_cast<unsigned>(qEnvironmentVariableIntValue("ZEB_RANDOM_SEED"))
+                            : 20261213u;
+  std::mt19937 random{seed};
 };
 
 // ---- damaged documents ------------------------------------------------------------------------------
@@ -132,7 +136,8 @@ QByteArray damage(QByteArray bytes, std::mt19937& random) {
   static const char* const texts[] = {
       "1E300", "1e308",  "-1e308", "nan",     "inf",        "-1",      "32768",     "2147483647", "-2147483648",
       "99999", "1e17",   "1e18",   "1.23456", "0.000001",   "-0",      "  7  ",     "",           "x",
-      "Daily", "Weekly", "Jan",    "13Nov",   "9999999999", "\x80\x81", "123456789", "1e-320",    "4"};
+      "Daily", "Weekly", "Jan",    "13Nov",   "9999999999", "\x80\x81", "123456789", "1e-320",    "4",
+      "9999999", "1234567", "\t12",  "Dai\x01ly", "99999999999999999", "-32769", "0.5",   "1e20",       "12.5"};
   static const char* const cells[] = {"nan", "13Nov", "$x", "", "0", "-3", "99999", "$1e300", "Jan", "2000x"};
   const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
   QList<QByteArray> lines = bytes.split('\n');
@@ -205,9 +210,9 @@ TEST_F(DocumentRandom, DamagedDocumentsAreRefusedWithoutAChangeOrSaveAndReopenTo
   }
   EXPECT_GT(refused, 0);
   EXPECT_GT(accepted, 0);
-  std::printf("[ random  ] %d damaged documents opened: %d refused, changing nothing; %d accepted, each saved "
-              "and reopened to the same bytes\n",
-              kDamagedDocuments, refused, accepted);
+  std::printf("[ random  ] seed %u, %d damaged documents opened: %d refused, changing nothing; %d accepted, "
+              "each saved and reopened to the same bytes\n",
+              seed, kDamagedDocuments, refused, accepted);
 }
 
 // ---- random user actions ----------------------------------------------------------------------------
@@ -296,9 +301,9 @@ TEST_F(DocumentRandom, NoUserActionMakesASaveFailOrAReopenedSaveDiffer) {
       window->SetCurrentFileName(QString());
     }
   }
-  std::printf("[ random  ] %d user actions (%d typed, %d pasted, %d choices, %d page moves): %d saves, each "
-              "reopened to the same bytes\n",
-              kUserActions, typed, pasted, chosen, moved, saves);
+  std::printf("[ random  ] seed %u, %d user actions (%d typed, %d pasted, %d choices, %d page moves): %d saves, "
+              "each reopened to the same bytes\n",
+              seed, kUserActions, typed, pasted, chosen, moved, saves);
 }
 
 }  // namespace
