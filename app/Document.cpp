@@ -73,7 +73,7 @@ std::string kindOf(mode_t mode) {
   if (S_ISFIFO(mode)) return "a pipe";
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
   if (S_ISSOCK(mode)) return "a socket";
-  return "no regular file";
+  return "a special file";
 }
 
 TCalculatorDocument loadDocumentFile(const QString& fullPath) {
@@ -109,8 +109,18 @@ TCalculatorDocument loadDocumentFile(const QString& fullPath) {
   }
 }
 
-// The fields a choice of the document makes results: they may hold a value behind their
-// stars in a document whatever that choice, as they do on their pages.
+// A text as a message quotes it: control characters as "?", at most 40 characters.
+std::string quotedText(const std::string& text) {
+  QString shown = QString::fromStdString(text);
+  const bool cut = shown.size() > 40;
+  shown.truncate(40);
+  for (QChar& c : shown)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QLatin1Char('?');
+  return "\"" + shown.toStdString() + (cut ? "...\"" : "\"");
+}
+
+// Result fields, and the fields a page solves into: a document may give them a value that
+// shows as stars, as their pages may.
 bool holdsValueBehindStars(const QWidget& control) {
   const auto* field = qobject_cast<const TFieldEdit*>(&control);
   return field && (field->isReadOnly() || field->KeepsValueBehindStars());
@@ -225,7 +235,7 @@ void TfrmMain::CheckDocument(const TCalculatorDocument& document, const QString&
     const std::string fault = DocumentFieldFault(*control, document.values[i], holdsValueBehindStars(*control));
     if (fault.empty()) continue;
     std::string value;
-    if (const auto* text = std::get_if<std::string>(&document.values[i])) value = "\"" + *text + "\"";
+    if (const auto* text = std::get_if<std::string>(&document.values[i])) value = quotedText(*text);
     else if (const auto* whole = std::get_if<std::int32_t>(&document.values[i])) value = std::to_string(*whole);
     else value = FloatToStrGeneral(std::get<double>(document.values[i]));
     throw EDocumentError(shownName(fullPath) + " is not a calculator document: line " + std::to_string(i + 1) + " (" +
