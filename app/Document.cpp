@@ -116,7 +116,10 @@ std::string quotedText(const std::string& text) {
   shown.truncate(40);
   for (QChar& c : shown)
     if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QLatin1Char('?');
-  return "\"" + shown.toStdString() + (cut ? "...\"" : "\"");
+  std::string out(1, '"');
+  out += shown.toStdString();
+  out += cut ? "...\"" : "\"";
+  return out;
 }
 
 // Result fields, and the fields a page solves into: a document may give them a value that
