@@ -252,6 +252,7 @@ bool TfrmMain::OpenDocumentFile(const QString& fullPath) {
     const QFileInfo info(fullPath);
     std::exception_ptr calculation;
     if (info.exists() || info.isSymLink()) {
+      const BusyCursor busy;  // a schedule of 30,000 rows takes a moment to check and show
       // Checked whole before any of it is applied: a refused file changes nothing.
       const TCalculatorDocument document = loadDocumentFile(fullPath);
       CheckDocument(document, fullPath);
