@@ -4,6 +4,10 @@
 // shown, and results too wide for their fields that stay behind their stars.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -149,7 +153,7 @@ TEST_F(DocumentRefusal, AFileThatCannotBeReadSaysWhy) {
   log.entries.clear();
   open(path("locked.dmw"));
   EXPECT_EQ(headlines(), QStringList{kUnidentifiedErrorMessage});
-  EXPECT_EQ(reason(), path("locked.dmw").toStdString() + " cannot be opened: Permission denied.");
+  EXPECT_EQ(reason(), path("locked.dmw").toStdString() + " cannot be opened: " + std::strerror(EACCES) + ".");
 }
 
 // ---- a refused document changes nothing ------------------------------------------------------------
@@ -317,11 +321,11 @@ TEST_F(DocumentRefusal, AFailedSaveNamesTheFileAndTheReason) {
   struct Case {
     const char* name;
     QString target;
-    const char* why;
+    int error;  // the system's reason, in the words of the desktop's language
   };
   const Case cases[] = {
-      {"folder_missing", path("missing/x.dmw"), "No such file or directory"},
-      {"a_file_where_a_folder_should_be", path("plain.dmw/x.dmw"), "Not a directory"},
+      {"folder_missing", path("missing/x.dmw"), ENOENT},
+      {"a_file_where_a_folder_should_be", path("plain.dmw/x.dmw"), ENOTDIR},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -329,7 +333,7 @@ TEST_F(DocumentRefusal, AFailedSaveNamesTheFileAndTheReason) {
     saveAs(c.target);
     EXPECT_EQ(headlines(), QStringList{kUnidentifiedErrorMessage});
     EXPECT_NE(reason().find(c.target.toStdString() + " cannot be written: "), std::string::npos) << reason();
-    EXPECT_NE(reason().find(c.why), std::string::npos) << reason();
+    EXPECT_NE(reason().find(std::strerror(c.error)), std::string::npos) << reason();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the busy cursor is gone";
   }
 }
