@@ -1,17 +1,27 @@
 // The document commands of the main window: Open, Close, Save and Save As, and the two
 // walks between the pages and a calculator document (document/CalculatorDocument.h).
 //
-//   Open:  file -> ReadDocument (every line checked) -> the schedule's annual rows
-//          checked -> ApplyDocument -> current document, caption, schedule steps
+//   Open:  regular file only (a pipe, a device, a folder is refused before anything
+//          waits on it) -> ReadDocument (every line and the schedule checked)
+//          -> CheckDocument (every value fits the field it goes to and reads back)
+//          -> ApplyDocument -> current document, caption, schedule steps
 //   Save:  GatherDocument -> WriteDocument -> QSaveFile (the old file is replaced only
-//          by a complete new one)
+//          by a complete new one), under the busy cursor
 // A file that is no document, or one that cannot be read or written, ends in the
-// application-wide handler's "An unidentified error has occurred." with nothing changed.
+// application-wide handler's "An unidentified error has occurred." with the reason
+// beneath it (EDocumentError: the file's name and what is wrong), and nothing changed.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
 #include <QStackedWidget>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <optional>
 
@@ -24,6 +34,10 @@
 #include "calculators/CapRatePage.h"
 #include "calculators/TabulonPage.h"
 #include "document/CalculatorDocument.h"
+#include "finance/Errors.h"
+#include "finance/TextForms.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/FieldStyle.h"
 #include "widgets/Guarded.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/TextGrid.h"
@@ -51,28 +65,68 @@ QHash<QString, QWidget*> controlsByName(const QWidget& root) {
   return byName;
 }
 
+std::string shownName(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
+
+// What a name that is no regular file stands for, in words.
+std::string kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "a special file";
+}
+
 TCalculatorDocument loadDocumentFile(const QString& fullPath) {
-  QFile file(fullPath);
-  if (!file.open(QIODevice::ReadOnly)) throw EDocumentError("cannot open " + fullPath.toStdString());
-  if (file.size() > kLargestDocumentFile) throw EDocumentError(fullPath.toStdString() + " is too large");
-  const QByteArray bytes = file.read(kLargestDocumentFile + 1);
-  if (bytes.size() > kLargestDocumentFile || file.error() != QFileDevice::NoError)
-    throw EDocumentError("cannot read " + fullPath.toStdString());
-  TCalculatorDocument document = ReadDocument(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-  // The annual grid is built from the schedule's texts: rows it cannot read make the
-  // file unusable, found out before anything is applied.
-  try {
-    const std::vector<ScheduleRow>& rows = document.schedule;
-    BuildAnnualRows(static_cast<int>(rows.size()),
-                    [&rows](int col, int row) {
-                      // Cells of rows the grid will not have read as empty, as the grid's do.
-                      if (row < 1 || row > static_cast<int>(rows.size()) || col < 0 || col > 7) return std::string();
-                      return rows[static_cast<size_t>(row - 1)][static_cast<size_t>(col)];
-                    });
-  } catch (const std::exception& e) {
-    throw EDocumentError(std::string("the schedule cannot be read: ") + e.what());
+  const std::string name = shownName(fullPath);
+  const QByteArray local = QFile::encodeName(fullPath);
+  struct stat info {};
+  if (::stat(local.constData(), &info) != 0)
+    throw EDocumentError(name + " cannot be opened: " + std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) throw EDocumentError(name + " is " + kindOf(info.st_mode) + ", not a document");
+  // Opened without waiting: a name that has become a pipe since would otherwise hold
+  // the window in open() until something writes to it.
+  const int fd = ::open(local.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw EDocumentError(name + " cannot be opened: " + std::strerror(errno));
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    throw EDocumentError(name + " cannot be opened: " + file.errorString().toStdString());
   }
-  return document;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    throw EDocumentError(name + " is " + kindOf(info.st_mode) + ", not a document");
+  if (info.st_size > kLargestDocumentFile)
+    throw EDocumentError(name + " is too large for a calculator document (" + std::to_string(info.st_size) +
+                         " bytes; a document is at most 16 MB)");
+  const QByteArray bytes = file.read(kLargestDocumentFile + 1);
+  if (file.error() != QFileDevice::NoError)
+    throw EDocumentError(name + " cannot be read: " + file.errorString().toStdString());
+  if (bytes.size() > kLargestDocumentFile)
+    throw EDocumentError(name + " is too large for a calculator document (a document is at most 16 MB)");
+  try {
+    return ReadDocument(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  } catch (const EDocumentError& e) {
+    throw EDocumentError(name + " is " + e.what());
+  }
+}
+
+// A text as a message quotes it: control characters as "?", at most 40 characters.
+std::string quotedText(const std::string& text) {
+  QString shown = QString::fromStdString(text);
+  const bool cut = shown.size() > 40;
+  shown.truncate(40);
+  for (QChar& c : shown)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QLatin1Char('?');
+  std::string out(1, '"');
+  out += shown.toStdString();
+  out += cut ? "...\"" : "\"";
+  return out;
+}
+
+// Result fields, and the fields a page solves into: a document may give them a value that
+// shows as stars, as their pages may.
+bool holdsValueBehindStars(const QWidget& control) {
+  const auto* field = qobject_cast<const TFieldEdit*>(&control);
+  return field && (field->isReadOnly() || field->KeepsValueBehindStars());
 }
 
 }  // namespace
@@ -175,36 +229,39 @@ void TfrmMain::btnOpenClick() {
   OpenDocumentFile(chosen);
 }
 
+void TfrmMain::CheckDocument(const TCalculatorDocument& document, const QString& fullPath) const {
+  const QHash<QString, QWidget*> controls = controlsByName(*nbkMain_);
+  const auto& lines = DocumentLines();
+  for (size_t i = kDocumentSettingsLines; i < lines.size(); ++i) {
+    const QWidget* control = controls.value(QString::fromStdString(lines[i].name));
+    if (!control) continue;
+    const std::string fault = DocumentFieldFault(*control, document.values[i], holdsValueBehindStars(*control));
+    if (fault.empty()) continue;
+    std::string value;
+    if (const auto* text = std::get_if<std::string>(&document.values[i])) value = quotedText(*text);
+    else if (const auto* whole = std::get_if<std::int32_t>(&document.values[i])) value = std::to_string(*whole);
+    else value = FloatToStrGeneral(std::get<double>(document.values[i]));
+    throw EDocumentError(shownName(fullPath) + " is not a calculator document: line " + std::to_string(i + 1) + " (" +
+                         lines[i].name + ") " + value + " " + fault);
+  }
+}
+
 bool TfrmMain::OpenDocumentFile(const QString& fullPath) {
   bool opened = false;
   Guarded([&] {
     const QFileInfo info(fullPath);
     std::exception_ptr calculation;
-    if (info.exists()) {
+    if (info.exists() || info.isSymLink()) {
+      const BusyCursor busy;  // a schedule of 30,000 rows takes a moment to check and show
+      // Checked whole before any of it is applied: a refused file changes nothing.
       const TCalculatorDocument document = loadDocumentFile(fullPath);
-      // A value too wide for its field (a term of ten digits) shows as stars and could not
-      // be read again: such a file is put back to what was shown before and refused, so
-      // no page is left failing on every calculation and every save.
-      std::optional<TCalculatorDocument> before;
-      try {
-        before = GatherDocument();
-      } catch (...) {
-      }
+      CheckDocument(document, fullPath);
+      // A choice's handler may end in a calculation error on the file's values: the
+      // document is applied all the same, and the error reported at the end.
       try {
         ApplyDocument(document);
       } catch (...) {
         calculation = std::current_exception();
-      }
-      if (before) {
-        try {
-          (void)GatherDocument();
-        } catch (...) {
-          try {
-            ApplyDocument(*before);
-          } catch (...) {
-          }
-          throw EDocumentError(fullPath.toStdString() + " holds values its fields cannot show");
-        }
       }
       currentFileName_ = info.absoluteFilePath();
       opened = true;
@@ -225,13 +282,23 @@ bool TfrmMain::OpenDocumentFile(const QString& fullPath) {
 }
 
 void TfrmMain::SaveDocumentTo(const QString& fileName) {
-  const std::string bytes = WriteDocument(GatherDocument());
+  // Writing 30,000 schedule rows and waiting for the disk takes a moment.
+  const BusyCursor busy;
+  const std::string name = shownName(fileName);
+  std::string bytes;
+  try {
+    bytes = WriteDocument(GatherDocument());
+  } catch (const EDocumentError& e) {
+    throw EDocumentError(name + " cannot be saved: " + e.what());
+  } catch (const EConvertError& e) {
+    throw EDocumentError(name + " cannot be saved: " + e.what());
+  }
   amortization_->CreatePrepaymentList();
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly) ||
       file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
       !file.commit())
-    throw EDocumentError("cannot write " + fileName.toStdString() + ": " + file.errorString().toStdString());
+    throw EDocumentError(name + " cannot be written: " + file.errorString().toStdString());
 }
 
 void TfrmMain::btnSaveClick() {

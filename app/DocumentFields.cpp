@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QValidator>
 #include <cmath>
 
 #include "finance/Errors.h"
@@ -11,6 +12,7 @@
 #include "widgets/NumCtrl.h"
 #include "widgets/PictureField.h"
 #include "widgets/RadioGroup.h"
+#include "widgets/model/WholeNumberField.h"
 
 namespace zeb {
 namespace {
@@ -59,7 +61,7 @@ DocumentValue ReadDocumentField(const QWidget& control, DocumentValueKind kind) 
     return fromNumber(whole->Value(), kind, control);
   }
   if (const auto* points = qobject_cast<const TNumEdit*>(&control))
-    return fromNumber(static_cast<double>(points->Value()), kind, control);
+    return fromNumber(static_cast<double>(points->ShownValue()), kind, control);
   if (const auto* picture = qobject_cast<const TOvcPictureField*>(&control)) {
     if (kind == K::Integer) return picture->AsInteger();
     return fromNumber(picture->AsFloat(), kind, control);
@@ -96,6 +98,73 @@ void WriteDocumentField(QWidget& control, const DocumentValue& value) {
   else if (auto* picture = qobject_cast<TOvcPictureField*>(&control)) picture->SetAsFloat(asNumber(value));
   else if (edit) edit->setText(asText(value));
   else throw EDocumentError(control.objectName().toStdString() + " is no document field");
+}
+
+std::string DocumentFieldFault(const QWidget& control, const DocumentValue& value, bool holdsValueBehindStars) {
+  const auto tooLarge = [] { return std::string("is too large for its field"); };
+  if (qobject_cast<const TRadioGroup*>(&control)) return {};
+  if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
+    // A box takes the texts its own edit takes (a single line of plain text of a
+    // length it holds); it would cut or show anything else differently from the file.
+    QString text = asText(value);
+    const QLineEdit* edit = combo->lineEdit();
+    if (!edit) return {};
+    if (text.size() > edit->maxLength()) return "is longer than its box takes";
+    int at = 0;
+    if (edit->validator() && edit->validator()->validate(text, at) != QValidator::Acceptable)
+      return "is no text its box takes";
+    return {};
+  }
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    // A text put into a number field (the months of the first future value) must read
+    // as the number the page will read.
+    if (qobject_cast<const TFnpNumericEdit*>(&control)) {
+      try {
+        if (!std::isfinite(WholeNumberValue(*text))) return "is not a number";
+      } catch (const EConvertError&) {
+        return "is not a number";
+      }
+    }
+    return {};
+  }
+  double number = 0;
+  try {
+    number = asNumber(value);
+  } catch (const EConvertError&) {
+    return "is not a number";
+  }
+  if (!std::isfinite(number)) return "is not a number";
+  const bool whole = std::holds_alternative<std::int32_t>(value);
+  if (const auto* money = qobject_cast<const TMoneyEdit*>(&control)) {
+    if (IsOverflowText(money->TextFor(number).toStdString()) && !holdsValueBehindStars) return tooLarge();
+    return {};
+  }
+  if (const auto* wholeField = qobject_cast<const TFnpNumericEdit*>(&control)) {
+    if (IsOverflowText(wholeField->TextFor(number).toStdString())) return tooLarge();
+    return {};
+  }
+  if (const auto* points = qobject_cast<const TNumEdit*>(&control)) {
+    if (IsOverflowText(points->TextFor(number).toStdString())) return tooLarge();
+    return {};
+  }
+  if (const auto* picture = qobject_cast<const TOvcPictureField*>(&control)) {
+    const bool integerField = picture->Type() == TOvcPictureField::DataType::Integer;
+    const QString shown = picture->TextFor(number);
+    if (IsOverflowText(shown.toStdString())) {
+      if (!holdsValueBehindStars) return tooLarge();
+      // A term the Tabulon solved is never negative (a payment that does not cover the
+      // interest gives 0).
+      if (integerField && !picture->isReadOnly() && number < 0) return tooLarge();
+      return {};
+    }
+    const std::optional<long double> read = picture->NumberOf(shown);
+    if (!read) return whole || integerField ? "is no whole number its field can show" : "is not a number its field can show";
+    if (integerField && !holdsValueBehindStars && (*read < picture->RangeLow() || *read > picture->RangeHigh()))
+      return "is outside the field's range, " + FloatToStrGeneral(picture->RangeLow()) + " to " +
+             FloatToStrGeneral(picture->RangeHigh());
+    return {};
+  }
+  return {};
 }
 
 }  // namespace zeb

@@ -30,6 +30,7 @@
 #include "calculators/NetPresentValuesPage.h"
 #include "calculators/LoanComparisonPage.h"
 #include "calculators/RefinancingPage.h"
+#include "document/CodePage1252.h"
 #include "finance/Errors.h"
 #include "finance/Regional.h"
 #include "help/HelpViewer.h"
@@ -74,11 +75,14 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   // A document named on the command line or handed over by a second copy: a name that
   // is no file says so and changes nothing; a file opens as "&Open" opens it.
   DocumentOpener = [this](const QString& path) {
-    if (!QFileInfo(path).isFile()) {
-      ShowInformation(kUnidentifiedErrorMessage);
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+      Guarded([&path] {
+        throw EDocumentError(QDir::toNativeSeparators(path).toStdString() + " does not exist");
+      });
       return false;
     }
-    return OpenDocumentFile(path);
+    return OpenDocumentFile(path);  // a folder, a device or a pipe is refused there
   };
 }
 
@@ -252,6 +256,10 @@ void TfrmMain::AppOnException(std::exception_ptr error) {
       tabulon_->RepairAfterMathError();
     } catch (...) {
     }
+  } catch (const EDocumentError& e) {
+    // A document that cannot be opened or saved: the reason beneath the fixed line.
+    ShowInformation(kUnidentifiedErrorMessage + QStringLiteral("\n\r\n\r") + QString::fromStdString(e.what()) +
+                    QLatin1Char('.'));
   } catch (...) {
     ShowInformation(kUnidentifiedErrorMessage);
   }

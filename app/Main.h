@@ -231,6 +231,10 @@ public:
   // shown monthly schedule, rebuild the prepayment list. Failures are reported through
   // the application-wide handler; true when the file was opened and is now current.
   bool OpenDocumentFile(const QString& fullPath);
+  // Throws EDocumentError, naming the file, the line and what is wrong, when a value of
+  // `document` does not fit the field it goes to (a money value beyond its field, a
+  // whole number outside a term field's range, a months text that is no number).
+  void CheckDocument(const TCalculatorDocument& document, const QString& fullPath) const;
 
   // ---- document state ----------------------------------------------------------------
   QString CurrentFileName() const { return currentFileName_; }

@@ -10,7 +10,7 @@
 
 namespace zeb {
 
-QString DocumentArgument(const QStringList& arguments) {
+QString DocumentArgument(const QStringList& arguments, QString* refused) {
   bool options = true;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     QString arg = arguments[i];
@@ -28,7 +28,12 @@ QString DocumentArgument(const QStringList& arguments) {
     // A folder, a device or a pipe is no document (reading one would never end); a
     // path that does not exist is kept, so that opening it says so.
     const QFileInfo info(QDir::current(), arg);
-    return info.exists() && !info.isFile() ? QString() : QDir::cleanPath(info.absoluteFilePath());
+    const QString path = QDir::cleanPath(info.absoluteFilePath());
+    if (info.exists() && !info.isFile()) {
+      if (refused) *refused = path;
+      return QString();
+    }
+    return path;
   }
   return QString();
 }

@@ -12,7 +12,9 @@ namespace zeb {
 // options, the program first): the first argument that is not an option ("-x"; after
 // "--" none is), as an absolute path against the current folder; a "file:" address is
 // taken as its local path. Empty when there is none, or when it names a folder, a
-// device, a pipe or an address that is not a local file: those are no documents.
-QString DocumentArgument(const QStringList& arguments);
+// device, a pipe or an address that is not a local file: those are no documents. A
+// folder, device, pipe or socket so named is given in `refused` (when asked for), so the
+// window can say why it opens nothing.
+QString DocumentArgument(const QStringList& arguments, QString* refused = nullptr);
 
 }  // namespace zeb

@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(zeb::ProgramIcon());
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  const QString document = zeb::DocumentArgument(arguments);
+  QString noDocument;  // a folder, device or pipe named instead of a document
+  const QString document = zeb::DocumentArgument(arguments, &noDocument);
 
   // 1. The splash, shown and painted at once; its timer runs with the event loop.
   auto* splash = new zeb::TSplashScreen;
@@ -91,6 +92,9 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsSet("ZEB_START_MINIMIZED")) frmMain.showMinimized();
   // The document of the command line, once the window is up.
   if (!document.isEmpty()) QTimer::singleShot(0, &frmMain, [openDocument, document] { openDocument(document); });
+  // One that is no document is refused with the reason.
+  if (!noDocument.isEmpty())
+    QTimer::singleShot(0, &frmMain, [openDocument, noDocument] { openDocument(noDocument); });
 
   // Start-up figures for the benchmark: time to the main window shown, idle memory.
   if (qEnvironmentVariableIsSet("ZEB_REPORT_STARTUP")) {

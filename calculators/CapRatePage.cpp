@@ -70,6 +70,11 @@ CapRatePage::CapRatePage(PageHost& host, QWidget* parent) : QWidget(parent), hos
   rgCapRateSolveFor_->SetItemIndex(2);
   rgCapRateSolveFor_->SetClickHandler([this] { rgCapRateSolveForClick(); });
 
+  // Each column is solved in turn: a result too wide to show stays behind its stars, also
+  // once another choice makes the column an entry again.
+  for (const Column* column : {&income_, &value_, &rate_})
+    for (TMoneyEdit* f : *column) f->SetKeepsValueBehindStars(true);
+
   // The designed look, until a choice is first made: income and value white with navy
   // text; the rates yellow with black text and no tab stop, but not yet read-only; no
   // hints.

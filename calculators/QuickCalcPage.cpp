@@ -98,6 +98,10 @@ QuickCalcPage::QuickCalcPage(PageHost& host, QWidget* parent) : QWidget(parent),
   edtMPITermInMonths_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   edtMPITermInMonths_->setGeometry(fx, y0 + 5 * dy, 120, 22);
   edtMPIPayment_ = moneyField(page2, "edtMPIPayment", 2, fx, y0 + 6 * dy);
+  // The down payment and the two results are written by the calculation: a value too
+  // wide to show stays behind the stars.
+  for (TMoneyEdit* f : {edtMPIDownPaymentSum_, edtMPIDownPaymentPercent_, edtMPILoanAmount_, edtMPIPayment_})
+    f->SetKeepsValueBehindStars(true);
   // Each field is named by its caption for the screen reader.
   edtMPISalesPrice_->setAccessibleName("Sales Price");
   edtMPIDownPaymentSum_->setAccessibleName("Down Payment $");

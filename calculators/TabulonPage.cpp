@@ -93,6 +93,10 @@ void TabulonPage::buildControls() {
   edtPayment_->setAccessibleName("PMT");
   edtTotalPaid_->setAccessibleName("Total Amount Paid");
   edtInterestPaid_->setAccessibleName("Interest Paid");
+  // The four solved in turn keep a result too wide to show behind their stars, also
+  // once another calculation makes them entries again.
+  for (TFieldEdit* solved : std::initializer_list<TFieldEdit*>{edtLoan_, edtInterest_, edtTerm_, edtPayment_})
+    solved->SetKeepsValueBehindStars(true);
   for (TOvcPictureField* result : {edtTotalPaid_, edtInterestPaid_}) {
     result->SetRange(-1.7e308, 1.7e308);
     ApplyFieldRole(result, FieldRole::Result);

@@ -1,8 +1,11 @@
 #include "document/CalculatorDocument.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
+#include "calculators/Amortization.h"
+#include "calculators/Depreciation.h"
 #include "calculators/Tbl.h"
 #include "finance/Errors.h"
 #include "finance/TextForms.h"
@@ -89,7 +92,7 @@ std::array<DocumentLine, kDocumentValueLines> buildLines() {
   // Depreciation
   add("edtOriginalCost", K::Real);
   add("edtSalvageValue", K::Real);
-  add("edtDepreciationPeriod", K::Integer);
+  v.push_back({"edtDepreciationPeriod", K::Integer, 0, kMaxDepreciationYears});
   add("edtTotalDepreciated", K::Real);
   choice("rgDepreciationMethod", 3);
   // Rates of Return
@@ -115,6 +118,19 @@ int indexOrThrow(std::string_view name, K kind) {
 
 [[noreturn]] void damaged(const std::string& why) { throw EDocumentError("not a calculator document: " + why); }
 
+// A line's text as a message quotes it: decoded, control characters as "?", at most 40
+// characters.
+std::string quoted(std::string_view line) {
+  std::string text = Decode1252(line.substr(0, 40));
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < ' ') c = '?';
+  return "\"" + text + (line.size() > 40 ? "...\"" : "\"");
+}
+
+std::string lineName(std::size_t index, const DocumentLine& line) {
+  return "line " + std::to_string(index + 1) + " (" + line.name + ")";
+}
+
 // The lines of `bytes`, ended by CR LF, a lone CR or a lone LF; a last line without an
 // end counts too, an end at the very end adds no empty line.
 std::vector<std::string_view> splitLines(std::string_view bytes) {
@@ -126,13 +142,13 @@ std::vector<std::string_view> splitLines(std::string_view bytes) {
     if (c != '\r' && c != '\n') continue;
     lines.push_back(bytes.substr(start, i - start));
     if (lines.size() > kDocumentValueLines + kDocumentMaxScheduleRows)
-      damaged("more schedule rows than a schedule can have");
+      damaged("it has more schedule rows than the longest schedule, 32,767 payments");
     if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
     start = i + 1;
   }
   if (start < bytes.size()) lines.push_back(bytes.substr(start));
   if (lines.size() > kDocumentValueLines + kDocumentMaxScheduleRows)
-    damaged("more schedule rows than a schedule can have");
+    damaged("it has more schedule rows than the longest schedule, 32,767 payments");
   return lines;
 }
 
@@ -219,6 +235,14 @@ std::string WriteDocument(const TCalculatorDocument& document) {
 }
 
 ScheduleRow CutScheduleLine(std::string_view line) {
+  // The row the page shows for a loan of 0, eight cells of a single blank, is written as
+  // 15 blanks: such a line reads back as that row. (Shorter runs of blanks cut as any
+  // line does, into empty cells, and are written back as they read.)
+  if (line.size() >= 15 && line.find_first_not_of(' ') == std::string_view::npos) {
+    ScheduleRow blank;
+    blank.fill(" ");
+    return blank;
+  }
   // Each token runs to the next blank; when no blank is left the token is empty and the
   // rest stays for the balance.
   std::array<std::string_view, 8> tokens;  // payment, month name, year, five amounts
@@ -237,12 +261,46 @@ ScheduleRow CutScheduleLine(std::string_view line) {
   return row;
 }
 
+void CheckScheduleRows(const std::vector<ScheduleRow>& rows, int firstLine) {
+  // The prepayment list the page builds from the grid: each row's payment number and
+  // prepayment, read as the page reads them on every visit.
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const std::string where = "schedule line " + std::to_string(firstLine + static_cast<int>(r));
+    const std::string& number = rows[r][0];
+    std::optional<TPrepaymentEntry> entry;
+    try {
+      entry = ParsePrepaymentLine(PrepaymentLine(number, ""));
+    } catch (const std::exception&) {
+      damaged(where + " has the payment number " + quoted(number) + ", which is not a number");
+    }
+    try {
+      (void)ParsePrepaymentLine(PrepaymentLine(number, rows[r][6]));
+    } catch (const std::exception&) {
+      damaged(where + " has the prepayment " + quoted(rows[r][6]) + ", which is not an amount");
+    }
+    if (entry && (entry->PmtNo < 1 || entry->PmtNo > kDocumentMaxScheduleRows))
+      damaged(where + " has the payment number " + quoted(number) + ", which no schedule has");
+  }
+  // The annual grid is built from the months and amounts of the rows.
+  try {
+    BuildAnnualRows(static_cast<int>(rows.size()), [&rows](int col, int row) {
+      // Cells of rows the grid will not have read as empty, as the grid's do.
+      if (row < 1 || row > static_cast<int>(rows.size()) || col < 0 || col > 7) return std::string();
+      return rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col)];
+    });
+  } catch (const std::exception&) {
+    damaged("its schedule has a month or an amount that is not one, so its yearly totals cannot be built");
+  }
+}
+
 TCalculatorDocument ReadDocument(std::string_view bytes) {
   const std::vector<std::string_view> lines = splitLines(bytes);
   if (lines.size() < static_cast<std::size_t>(kDocumentValueLines))
-    damaged("only " + std::to_string(lines.size()) + " lines");
-  for (const std::string_view line : lines)
-    if (line.size() > kDocumentMaxLineLength) damaged("a line too long for a calculator document");
+    damaged("it has only " + std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") +
+            " of the 223 every document has");
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].size() > kDocumentMaxLineLength)
+      damaged("line " + std::to_string(i + 1) + " is longer than any line a document holds");
 
   TCalculatorDocument document;
   const auto& table = DocumentLines();
@@ -255,18 +313,27 @@ TCalculatorDocument ReadDocument(std::string_view bytes) {
         case K::Text: document.values[i] = Decode1252(line); break;
       }
     } catch (const EConvertError&) {
-      damaged("line " + std::to_string(i + 1) + " (" + table[i].name + ") does not convert");
+      damaged(lineName(i, table[i]) + " " + quoted(line) +
+              (table[i].kind == K::Integer ? " is not a whole number of at most ten digits" : " is not a number"));
     }
+    if (const double* real = std::get_if<double>(&document.values[i]); real && !std::isfinite(*real))
+      damaged(lineName(i, table[i]) + " " + quoted(line) + " is not a number");
     // No installation writes a choice its group does not have; applied, one would leave
     // the page failing on every calculation until the user chose again.
     if (table[i].choices > 0) {
       const std::int32_t index = std::get<std::int32_t>(document.values[i]);
       if (index < 0 || index >= table[i].choices)
-        damaged("line " + std::to_string(i + 1) + " (" + table[i].name + ") is no choice of its group");
+        damaged(lineName(i, table[i]) + " " + quoted(line) + " is none of the " + std::to_string(table[i].choices) +
+                " choices of its group");
     }
+    // A value its page refuses would be refused again on every calculation of the page.
+    if (table[i].largest > 0 && std::get<std::int32_t>(document.values[i]) > table[i].largest)
+      damaged(lineName(i, table[i]) + " " + quoted(line) + " is more than the largest value its page takes, " +
+              std::to_string(table[i].largest));
   }
   document.schedule.reserve(lines.size() - table.size());
   for (std::size_t i = table.size(); i < lines.size(); ++i) document.schedule.push_back(CutScheduleLine(lines[i]));
+  CheckScheduleRows(document.schedule);
   return document;
 }
 

@@ -14,7 +14,8 @@
 // A schedule line is the row's eight cells joined by single blanks, for example
 // "1 Jan 2000 $5,057.53 $729.17 $5,057.53 $729.17 $5,000.00 $94,942.47"; reading cuts it
 // at blanks from the left into payment, month name, year, five amounts and the rest
-// (trailing blanks removed) as the balance, and joins month name and year again.
+// (trailing blanks removed) as the balance, and joins month name and year again. A line
+// of 15 blanks or more (the page's row for a loan of 0) reads as eight cells of one blank.
 //
 // Bytes: Windows-1252 text (document/CodePage1252.h), every line ended by CR LF; reading
 // also takes a lone CR or LF as a line end. No header, no version line.
@@ -24,9 +25,13 @@
 //
 // Reading checks the whole file before anything is used: fewer than 223 lines, a value
 // line that does not convert to its kind, a choice that is none of its group's items, a
-// line longer than any document holds, or more
-// schedule rows than the longest schedule the Amortization page can build throws
-// EDocumentError, so the caller either has a whole document or nothing.
+// value its page refuses (a depreciation period beyond the longest schedule), a line
+// longer than any document holds, more schedule rows than the longest schedule the
+// Amortization page can build, or a schedule row the page cannot read as it reads its
+// grid (a payment number that is no number or none a schedule has, an amount that does
+// not read, a month the annual rows cannot be built from) throws EDocumentError, so the
+// caller either has a whole document or nothing. The error's text says in plain words
+// which line and what is wrong: "line 2 (Loan) is not a number: "hundred"".
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -45,6 +50,9 @@ struct DocumentLine {
   std::string name;
   DocumentValueKind kind;
   int choices = 0;  // a choice group's number of items (its line holds 0 to choices - 1), else 0
+  // The largest whole number its page accepts (a longer depreciation schedule is refused
+  // by the page), or 0 for no limit beyond the line's kind.
+  std::int32_t largest = 0;
 };
 
 inline constexpr int kDocumentValueLines = 223;
@@ -92,5 +100,11 @@ TCalculatorDocument ReadDocument(std::string_view bytes);
 
 // One schedule line cut into the eight cells (see above).
 ScheduleRow CutScheduleLine(std::string_view line);
+
+// Throws EDocumentError when the Amortization page could not read `rows` as it reads
+// its monthly grid: the payment number of each row is empty or one a schedule has, the
+// prepayment reads as an amount, and the annual rows can be built from the months and
+// amounts. `firstLine` is the file line of the first row, for the error's text.
+void CheckScheduleRows(const std::vector<ScheduleRow>& rows, int firstLine = kDocumentValueLines + 1);
 
 }  // namespace zeb

@@ -4,8 +4,33 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringListModel>
+#include <QValidator>
+
+#include "document/CodePage1252.h"
 
 namespace zeb {
+
+bool IsDocumentLineText(const QString& text) {
+  for (const QChar c : text)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+  try {
+    (void)Encode1252(text.toStdString());
+  } catch (const EDocumentError&) {
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+// Refuses an edit whose text a document could not hold.
+class DocumentLineValidator : public QValidator {
+public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override { return IsDocumentLineText(input) ? Acceptable : Invalid; }
+};
+
+}  // namespace
 
 TComboBox::TComboBox(const QStringList& items, QWidget* parent) : QComboBox(parent) {
   setEditable(true);
@@ -17,6 +42,8 @@ TComboBox::TComboBox(const QStringList& items, QWidget* parent) : QComboBox(pare
   auto* exact = new QCompleter(new QStringListModel(this), this);
   exact->setCaseSensitivity(Qt::CaseSensitive);
   setCompleter(exact);
+  lineEdit()->setMaxLength(kComboTextLength);
+  lineEdit()->setValidator(new DocumentLineValidator(lineEdit()));
   connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::edited);
   connect(this, &QComboBox::activated, this, [this] {
     emit Change();

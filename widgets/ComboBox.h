@@ -10,10 +10,20 @@
 //
 // Change: the user changed the text (typing, pasting, cutting, deleting) or chose an
 // entry; Click: the user chose an entry (from the list, or with the arrow keys).
+//
+// The text is one that a calculator document holds: a single line of at most
+// kComboTextLength characters of the document's code page, without control characters.
+// A paste that would make it anything else is refused as a whole (a pasted line feed,
+// a "Ŋ"), so no save can fail on what the user put in the box.
 #include <QComboBox>
 #include <QStringList>
 
 namespace zeb {
+
+inline constexpr int kComboTextLength = 255;
+
+// Whether `text` is a single line of the document's code page without control characters.
+bool IsDocumentLineText(const QString& text);
 
 class TComboBox : public QComboBox {
   Q_OBJECT

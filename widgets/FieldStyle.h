@@ -67,6 +67,13 @@ public:
   // before it is elided (0, the default: never smaller).
   void SetSmallestPixelSize(int pixels);
 
+  // Whether the field holds a value it can only show as stars, as result fields do: set
+  // on the fields a page writes its results into and may turn into entries (the
+  // Tabulon's four, the capitalization columns). Such a field reads back the value it was
+  // given while the stars stand, and a document may hold such a value for it.
+  bool KeepsValueBehindStars() const { return keepsValueBehindStars_; }
+  void SetKeepsValueBehindStars(bool keep) { keepsValueBehindStars_ = keep; }
+
 protected:
   // What the kinds answer; each returns the new edit.
   virtual KeyResult ApplyKey(const FieldEdit& edit, FieldKey key) = 0;
@@ -97,6 +104,7 @@ protected:
   void PasteText(const QString& text);
 
 private:
+  bool keepsValueBehindStars_ = false;
   QRect textArea() const;
   // The field's face, or a smaller one down to the smallest size, in which `shown` fits
   // `room`; the smallest when none does.

@@ -31,6 +31,8 @@ public:
   double Value() const;
   // The text becomes the value in the picture (only when it differs).
   void SetValue(double value);
+  // The text the field shows for `value` ("*********" when it cannot show it).
+  QString TextFor(double value) const { return QString::fromStdString(WholeNumberText(value, rules_.decimals)); }
   // The whole-number reading: the value cut toward zero; EConvertError when the text is
   // not a number or the value does not fit 32 bits.
   std::int32_t AsInteger() const;

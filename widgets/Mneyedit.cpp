@@ -22,13 +22,19 @@ QString TMoneyEdit::DisplayMask() const {
 }
 
 long double TMoneyEdit::TextAsFloat() const {
-  return MoneyValue(text().toStdString(), rules_.decimals);
+  const std::string t = text().toStdString();
+  if ((KeepsValueBehindStars() || isReadOnly()) && text() == heldText_ && IsOverflowText(t)) return heldValue_;
+  return MoneyValue(t, rules_.decimals);
 }
 
 void TMoneyEdit::SetTextAsFloat(long double value) {
-  const QString t = QString::fromStdString(MoneyText(value, rules_));
+  const QString t = TextFor(value);
+  heldValue_ = value;
+  heldText_ = t;
   SetValueText(t);
 }
+
+QString TMoneyEdit::TextFor(long double value) const { return QString::fromStdString(MoneyText(value, rules_)); }
 
 void TMoneyEdit::focusInEvent(QFocusEvent* event) {
   TFieldEdit::focusInEvent(event);

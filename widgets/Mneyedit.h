@@ -14,7 +14,10 @@
 //
 // A value the field cannot hold (not finite, or 1e18 and more) is shown as MaxLength
 // stars ("****************") and reads back as NaN, so a calculation made from it ends
-// in the math-error path instead of a made-up number.
+// in the math-error path instead of a made-up number. A read-only result field, and a
+// field a page writes its results into (SetKeepsValueBehindStars), keep such a value: while
+// the stars stand it reads back as the value it was given, so a page that turns the
+// field into an entry computes and saves with that value.
 #include <string>
 
 #include "widgets/FieldStyle.h"
@@ -48,6 +51,8 @@ public:
 
   long double TextAsFloat() const;
   void SetTextAsFloat(long double value);
+  // The text the field shows for `value` (the stars when it cannot show it).
+  QString TextFor(long double value) const;
 
 protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -59,6 +64,9 @@ protected:
 
 private:
   MoneyRules rules_;
+  // The value last set in code and the text it was shown as.
+  long double heldValue_ = 0;
+  QString heldText_;
 };
 
 }  // namespace zeb

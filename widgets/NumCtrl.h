@@ -41,6 +41,11 @@ public:
   // far (when it reads and lies in range), so a page reading on leaving sees it.
   long double Value() const;
   void SetValue(long double value);
+  // Value() as the field shows it: rounded or cut to Decimals places (what a document
+  // writes, so the file holds what the user sees).
+  long double ShownValue() const { return PointsShownValue(Value(), rules_); }
+  // The text the field shows for `value` (Digits stars when it cannot show it).
+  QString TextFor(long double value) const { return QString::fromStdString(PointsText(value, rules_)); }
 
 protected:
   void focusInEvent(QFocusEvent* event) override;

@@ -82,6 +82,12 @@ std::int32_t TOvcPictureField::AsInteger() const {
   const auto fail = [&] {
     return EConvertError("'" + text().toStdString() + "' is not a valid integer value");
   };
+  if (r.status == PictureStatus::Overflow && (KeepsValueBehindStars() || isReadOnly()) && text() == heldText_) {
+    // A result too wide for the mask, in a field that keeps it (a result field, a solved term).
+    const double held = std::trunc(heldValue_);
+    if (!(held >= -2147483648.0 && held <= 2147483647.0)) throw fail();
+    return static_cast<std::int32_t>(held);
+  }
   if (r.status != PictureStatus::Number) throw fail();
   if (type_ == DataType::Integer && r.number.decDigits.find_first_not_of('0') != std::string::npos)
     throw fail();
@@ -91,6 +97,19 @@ std::int32_t TOvcPictureField::AsInteger() const {
 }
 
 void TOvcPictureField::SetAsInteger(std::int32_t value) { SetAsFloat(static_cast<double>(value)); }
+
+QString TOvcPictureField::TextFor(double value) const {
+  return QString::fromStdString(PictureText(value, rules_.layout));
+}
+
+std::optional<long double> TOvcPictureField::NumberOf(const QString& text) const {
+  const PictureReading r = ReadPicture(text.toStdString(), rules_.layout);
+  if (r.status == PictureStatus::Blank) return 0.0L;
+  if (r.status != PictureStatus::Number) return std::nullopt;
+  if (type_ == DataType::Integer && r.number.decDigits.find_first_not_of('0') != std::string::npos)
+    return std::nullopt;
+  return PictureNumberValue(r.number);
+}
 
 void TOvcPictureField::focusInEvent(QFocusEvent* event) {
   TFieldEdit::focusInEvent(event);

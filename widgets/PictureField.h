@@ -20,6 +20,7 @@
 // malformed number or a value outside the range the field shows the error colours.
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "widgets/FieldStyle.h"
@@ -52,10 +53,17 @@ public:
   // reads as NaN. Throws EConvertError on a malformed text.
   double AsFloat() const;
   void SetAsFloat(double value);
-  // The value cut toward zero. Throws EConvertError on a malformed or overflowed text
-  // or a value beyond 32 bits.
+  // The value cut toward zero; in a field that keeps a value behind its stars (a
+  // read-only result, or KeepsValueBehindStars), while the overflow text stands, the
+  // value set in code. Throws EConvertError on a malformed text, an overflow text that stands
+  // for no value, or a value beyond 32 bits.
   std::int32_t AsInteger() const;
   void SetAsInteger(std::int32_t value);
+  // The text the field shows for `value` (the mask's width in "*" when it cannot).
+  QString TextFor(double value) const;
+  // Whether `text` reads as a number of the field's type (a whole number for an integer
+  // field), and that number.
+  std::optional<long double> NumberOf(const QString& text) const;
 
 protected:
   void focusInEvent(QFocusEvent* event) override;

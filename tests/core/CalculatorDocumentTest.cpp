@@ -282,8 +282,72 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"depreciation_method_below_the_first", 163, "-2", 226},
                       DamagedCase{"binary_bytes", 10, std::string("\x01\xFF\x00\x7F", 4), 226},
                       DamagedCase{"line_longer_than_any_document_holds", 79, std::string(5000, 'J'), 226},
-                      DamagedCase{"schedule_line_too_long", 225, std::string(5000, ' '), 226}),
+                      DamagedCase{"schedule_line_too_long", 225, std::string(5000, ' '), 226},
+                      DamagedCase{"depreciation_period_its_page_refuses", 161, "32768", 226},
+                      DamagedCase{"payment_number_that_is_no_number", 224,
+                                  "nan Jan 2000 $57.53 $729.17 $57.53 $729.17 $0.00 $99,942.47", 226},
+                      DamagedCase{"payment_number_no_schedule_has", 225,
+                                  "0 Jan 2000 $57.53 $729.17 $57.53 $729.17 $0.00 $99,942.47", 226},
+                      DamagedCase{"prepayment_that_is_no_amount", 226,
+                                  "3 Jan 2000 $57.53 $729.17 $57.53 $729.17 lots $99,942.47", 226}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadDocument, TheLongestDepreciationScheduleItsPageTakesIsADocument) {
+  std::vector<std::string> lines = splitCrLf(documentWithLines("\r\n", 0, true));
+  lines[160] = "32767";
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  EXPECT_EQ(ReadDocument(bytes).Integer("edtDepreciationPeriod"), 32767);
+}
+
+// The schedule rows as the Amortization page reads them on every visit.
+struct ScheduleRowsCase {
+  const char* name;
+  std::vector<ScheduleRow> rows;
+  bool readable;
+};
+void PrintTo(const ScheduleRowsCase& c, std::ostream* os) { *os << c.name; }
+
+class ScheduleRows : public ::testing::TestWithParam<ScheduleRowsCase> {};
+
+TEST_P(ScheduleRows, ReadAsThePageReadsThem) {
+  const ScheduleRowsCase& c = GetParam();
+  if (c.readable) EXPECT_NO_THROW(CheckScheduleRows(c.rows));
+  else EXPECT_THROW(CheckScheduleRows(c.rows), EDocumentError);
+}
+
+ScheduleRow withCell(ScheduleRow row, int cell, const char* text) {
+  row[static_cast<std::size_t>(cell)] = text;
+  return row;
+}
+ScheduleRow blankRow() {
+  ScheduleRow row;
+  row.fill(" ");
+  return row;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ScheduleRows,
+    ::testing::Values(
+        ScheduleRowsCase{"none", {}, true}, ScheduleRowsCase{"two_payments", {sampleRow(1), sampleRow(2)}, true},
+        ScheduleRowsCase{"the_row_of_a_loan_of_0", {blankRow()}, true},
+        ScheduleRowsCase{"prepayment_with_separators", {withCell(sampleRow(1), 6, "$5,000.00")}, true},
+        ScheduleRowsCase{"payment_32767", {withCell(sampleRow(1), 0, "32767")}, true},
+        ScheduleRowsCase{"payment_nan", {withCell(sampleRow(1), 0, "nan")}, false},
+        ScheduleRowsCase{"payment_run_into_the_month", {withCell(sampleRow(1), 0, "13Nov")}, false},
+        ScheduleRowsCase{"payment_0", {withCell(sampleRow(1), 0, "0")}, false},
+        ScheduleRowsCase{"payment_32768", {withCell(sampleRow(1), 0, "32768")}, false},
+        ScheduleRowsCase{"prepayment_a_word", {withCell(sampleRow(1), 6, "$lots")}, false},
+        ScheduleRowsCase{"interest_a_word", {withCell(sampleRow(1), 3, "$some")}, false},
+        ScheduleRowsCase{"month_without_a_year", {withCell(sampleRow(1), 1, "Jan ")}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadDocument, TheRowOfALoanOf0ReadsBackAsItWasWritten) {
+  TCalculatorDocument document;
+  document.schedule = {blankRow()};
+  const std::string bytes = WriteDocument(document);
+  EXPECT_EQ(ReadDocument(bytes), document);
+}
 
 TEST(ReadDocument, MoreScheduleRowsThanAScheduleCanHaveIsNoDocument) {
   std::string bytes = documentWithLines("\n", 0, true);

@@ -168,6 +168,43 @@ INSTANTIATE_TEST_SUITE_P(
                        "************"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The value a document writes: the one shown, as a number.
+struct PointsShownCase {
+  const char* name;
+  PointsType type;
+  bool rounding;
+  int decimals;
+  long double value;
+  double shown;
+};
+
+class PointsShown : public ::testing::TestWithParam<PointsShownCase> {};
+
+TEST_P(PointsShown, IsTheValueAsDisplayed) {
+  const auto& c = GetParam();
+  PointsRules r = LoanPoints();
+  r.type = c.type;
+  r.rounding = c.rounding;
+  r.decimals = c.decimals;
+  EXPECT_EQ(static_cast<double>(PointsShownValue(c.value, r)), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PointsShown,
+    ::testing::Values(PointsShownCase{"FiveDecimalsCutToThree", PointsType::General, false, 3, 1.23456L, 1.234},
+                      PointsShownCase{"AlreadyShownAsIs", PointsType::General, false, 3, 1.234L, 1.234},
+                      PointsShownCase{"NegativeCutTowardZero", PointsType::General, false, 3, -2.12999L, -2.129},
+                      PointsShownCase{"RoundedWhenOn", PointsType::General, true, 3, 1234.5678L, 1234.568},
+                      PointsShownCase{"NoNegativeZero", PointsType::General, false, 3, -0.0004L, 0.0},
+                      PointsShownCase{"PercentageKeepsItsHundredth", PointsType::Percentage, true, 2, 0.123456L,
+                                      0.1235}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PointsShown, AValueShownAsStarsStaysAsItIs) {
+  EXPECT_TRUE(std::isnan(PointsShownValue(NAN, LoanPoints())));
+  EXPECT_EQ(PointsShownValue(1e30L, LoanPoints()), 1e30L);
+}
+
 TEST(PointsMask, SectionsAndPlaceholders) {
   EXPECT_EQ(FormatFloatMask(-3, "0.00", "(0.00)", ""), "(3.00)");
   EXPECT_EQ(FormatFloatMask(0, "0.00", "", "zero"), "zero");

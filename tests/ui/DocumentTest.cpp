@@ -69,6 +69,17 @@ protected:
   }
   void save() { window->Action("MnuFileSave")->trigger(); }
   QString caption(const QString& fileName) const { return kAppTitle + " - " + fileName; }
+  // The first line of each message: the system's fixed text.
+  QStringList headlines() const {
+    QStringList out;
+    for (const QString& text : log.informationTexts()) out << MessageDisplayText(text).section('\n', 0, 0);
+    return out;
+  }
+  // The reason beneath it (empty when there is none).
+  QString reason() const {
+    const QStringList texts = log.informationTexts();
+    return texts.isEmpty() ? QString() : MessageDisplayText(texts.last()).section('\n', 1).trimmed();
+  }
 
   QTemporaryDir dir;
   FileDialogScript dialogs;
@@ -280,7 +291,9 @@ TEST_F(Document, OpeningANamedFileTellsWhetherItIsNowCurrent) {
   EXPECT_FALSE(window->OpenDocumentFile(path("absent.dmw")));
   EXPECT_EQ(window->windowTitle(), caption("absent.dmw"));
   EXPECT_FALSE(window->OpenDocumentFile(path("broken.dmw")));
-  EXPECT_EQ(log.informationTexts(), QStringList{kUnidentified});
+  EXPECT_EQ(headlines(), QStringList{kUnidentified});
+  EXPECT_EQ(reason(), path("broken.dmw") + " is not a calculator document: it has only 1 line of the 223 every "
+                                           "document has.");
   EXPECT_TRUE(window->CurrentFileName().isEmpty());
   EXPECT_TRUE(window->OpenDocumentFile(path("named.dmw")));
   EXPECT_EQ(window->CurrentFileName(), QFileInfo(path("named.dmw")).absoluteFilePath());
@@ -294,7 +307,8 @@ TEST_F(Document, ADocumentFromTheCommandLineOpensOrSaysItCannot) {
   window->ResetAllToZero();
   const TCalculatorDocument zero = window->GatherDocument();
   window->OpenDocumentFromShell(path("nowhere.dmw"));
-  EXPECT_EQ(log.informationTexts(), QStringList{kUnidentified});
+  EXPECT_EQ(headlines(), QStringList{kUnidentified});
+  EXPECT_EQ(reason(), path("nowhere.dmw") + " does not exist.");
   EXPECT_EQ(window->GatherDocument(), zero);
   log.entries.clear();
   window->OpenDocumentFromShell(path("shell.dmw"));
@@ -324,6 +338,7 @@ TEST_F(Document, ClosingWithYesSavesTheCurrentDocument) {
 struct DamagedCase {
   const char* name;
   std::function<QByteArray(QByteArray)> damage;
+  const char* reason;  // what the message says beneath its first line, between the file's name and the period
 };
 
 QByteArray replaceLine(QByteArray bytes, int line, const QByteArray& text) {
@@ -337,16 +352,54 @@ TEST_F(Document, ADamagedFileShowsTheMessageAndChangesNothing) {
   saveAs(path("good.dmw"));
   const QByteArray good = readAll(path("good.dmw"));
   const DamagedCase cases[] = {
-      {"word_on_line_2", [](QByteArray b) { return replaceLine(b, 2, "hundred"); }},
-      {"word_on_the_last_value_line", [](QByteArray b) { return replaceLine(b, 223, "many"); }},
-      {"222_lines", [](QByteArray b) { return b.split('\n').mid(0, 222).join('\n') + '\n'; }},
-      {"integer_beyond_32_bits", [](QByteArray b) { return replaceLine(b, 80, "99999999999"); }},
-      {"term_too_wide_for_its_field", [](QByteArray b) { return replaceLine(b, 77, "2147483647"); }},
-      {"tabulon_term_too_wide_for_its_field", [](QByteArray b) { return replaceLine(b, 69, "-2147483647"); }},
-      {"loan_step_that_is_no_choice", [](QByteArray b) { return replaceLine(b, 72, "-1"); }},
-      {"schedule_amount_unreadable", [](QByteArray b) { return replaceLine(b, 230, "7 Jul 2000 $x $y $z $w $0.00 $1"); }},
-      {"binary", [](QByteArray) { return QByteArray("\x7F" "ELF\x00\x01\x02", 7); }},
-      {"empty", [](QByteArray) { return QByteArray(); }},
+      {"word_on_line_2", [](QByteArray b) { return replaceLine(b, 2, "hundred"); },
+       " is not a calculator document: line 2 (Loan) \"hundred\" is not a number"},
+      {"word_on_the_last_value_line", [](QByteArray b) { return replaceLine(b, 223, "many"); },
+       " is not a calculator document: line 223 (edtNPV5) \"many\" is not a number"},
+      {"222_lines", [](QByteArray b) { return b.split('\n').mid(0, 222).join('\n') + '\n'; },
+       " is not a calculator document: it has only 222 lines of the 223 every document has"},
+      {"integer_beyond_32_bits", [](QByteArray b) { return replaceLine(b, 80, "99999999999"); },
+       " is not a calculator document: line 80 (edtYear) \"99999999999\" is not a whole number of at most ten "
+       "digits"},
+      {"term_too_wide_for_its_field", [](QByteArray b) { return replaceLine(b, 77, "2147483647"); },
+       " is not a calculator document: line 77 (edtNumPmts) 2147483647 is too large for its field"},
+      {"tabulon_term_too_wide_for_its_field", [](QByteArray b) { return replaceLine(b, 69, "-2147483647"); },
+       " is not a calculator document: line 69 (edtTerm) -2147483647 is too large for its field"},
+      {"loan_step_that_is_no_choice", [](QByteArray b) { return replaceLine(b, 72, "-1"); },
+       " is not a calculator document: line 72 (rgLoan) \"-1\" is none of the 9 choices of its group"},
+      {"schedule_amount_unreadable",
+       [](QByteArray b) { return replaceLine(b, 230, "7 Jul 2000 $x $y $z $w $0.00 $1"); },
+       " is not a calculator document: its schedule has a month or an amount that is not one, so its yearly "
+       "totals cannot be built"},
+      {"binary", [](QByteArray) { return QByteArray("\x7F" "ELF\x00\x01\x02", 7); },
+       " is not a calculator document: it has only 1 line of the 223 every document has"},
+      {"empty", [](QByteArray) { return QByteArray(); },
+       " is not a calculator document: it has only 0 lines of the 223 every document has"},
+      // Values that read as numbers but that no field or page could take.
+      {"money_too_wide_for_its_field", [](QByteArray b) { return replaceLine(b, 10, "1E300"); },
+       " is not a calculator document: line 10 (edtLA) 1E300 is too large for its field"},
+      {"points_too_wide_for_their_field", [](QByteArray b) { return replaceLine(b, 84, "1e308"); },
+       " is not a calculator document: line 84 (edtLCPoints1) 1E308 is too large for its field"},
+      {"months_too_wide_for_their_field", [](QByteArray b) { return replaceLine(b, 151, "1e12"); },
+       " is not a calculator document: line 151 (edtFVn4) 1000000000000 is too large for its field"},
+      {"months_text_that_is_no_number", [](QByteArray b) { return replaceLine(b, 133, "nan"); },
+       " is not a calculator document: line 133 (edtFVn1) \"nan\" is not a number"},
+      {"term_outside_its_range", [](QByteArray b) { return replaceLine(b, 77, "50000"); },
+       " is not a calculator document: line 77 (edtNumPmts) 50000 is outside the field's range, -32768 to "
+       "32767"},
+      {"depreciation_period_its_page_refuses", [](QByteArray b) { return replaceLine(b, 161, "32768"); },
+       " is not a calculator document: line 161 (edtDepreciationPeriod) \"32768\" is more than the largest "
+       "value its page takes, 32767"},
+      {"payment_number_that_is_no_number",
+       [](QByteArray b) { return replaceLine(b, 230, "nan Jul 2000 $1.00 $1.00 $1.00 $1.00 $0.00 $1.00"); },
+       " is not a calculator document: schedule line 230 has the payment number \"nan\", which is not a number"},
+      {"payment_number_run_into_its_month",
+       [](QByteArray b) { return replaceLine(b, 230, "13Nov 2000 $1.00 $1.00 $1.00 $1.00 $0.00 $1.00"); },
+       " is not a calculator document: schedule line 230 has the payment number \"13Nov\", which is not a "
+       "number"},
+      {"prepayment_that_is_no_amount",
+       [](QByteArray b) { return replaceLine(b, 230, "7 Jul 2000 $1.00 $1.00 $1.00 $1.00 lots $1.00"); },
+       " is not a calculator document: schedule line 230 has the prepayment \"lots\", which is not an amount"},
   };
   const QString current = window->CurrentFileName();
   for (const DamagedCase& c : cases) {
@@ -356,7 +409,8 @@ TEST_F(Document, ADamagedFileShowsTheMessageAndChangesNothing) {
     writeFile(path("bad.dmw"), c.damage(good));
     log.entries.clear();
     open(path("bad.dmw"));
-    EXPECT_EQ(log.informationTexts(), QStringList{kUnidentified});
+    EXPECT_EQ(headlines(), QStringList{kUnidentified});
+    EXPECT_EQ(reason().toStdString(), (path("bad.dmw") + c.reason + ".").toStdString());
     EXPECT_EQ(window->GatherDocument(), before);
     EXPECT_EQ(window->CurrentFileName(), current);
     EXPECT_EQ(window->windowTitle(), kAppTitle);
@@ -372,14 +426,16 @@ TEST_F(Document, AFailedSaveKeepsThePreviousFileTheCaptionAndTheDocument) {
   // A month text the document's code page cannot hold: nothing is written.
   window->findChild<QComboBox*>("cbMonth")->setEditText(QString::fromUtf8("\xC5\x8A" "an"));
   save();
-  EXPECT_EQ(log.informationTexts(), QStringList{kUnidentified});
+  EXPECT_EQ(headlines(), QStringList{kUnidentified});
+  EXPECT_TRUE(reason().startsWith(path("keep.dmw") + " cannot be saved: ")) << reason().toStdString();
   EXPECT_EQ(readAll(path("keep.dmw")), kept);
 
   // A folder that does not exist: Save As fails and keeps the current document.
   window->findChild<QComboBox*>("cbMonth")->setEditText("Jan");
   log.entries.clear();
   saveAs(path("no/such/folder/x.dmw"));
-  EXPECT_EQ(log.informationTexts(), QStringList{kUnidentified});
+  EXPECT_EQ(headlines(), QStringList{kUnidentified});
+  EXPECT_TRUE(reason().startsWith(path("no/such/folder/x.dmw") + " cannot be written: ")) << reason().toStdString();
   EXPECT_EQ(window->windowTitle(), title);
   EXPECT_EQ(window->CurrentFileName(), QFileInfo(path("keep.dmw")).absoluteFilePath());
 }
@@ -389,7 +445,7 @@ TEST_F(Document, ClosingWhenTheSaveFailsKeepsTheWindowOpen) {
   log.confirmAnswer = true;
   window->close();
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(log.informationTexts(), QStringList{kUnidentified});
+  EXPECT_EQ(headlines(), QStringList{kUnidentified});
   log.confirmAnswer = false;
   window->close();
   EXPECT_FALSE(window->isVisible());

@@ -126,6 +126,23 @@ std::string PointsText(long double value, const PointsRules& rules) {
   return text;
 }
 
+long double PointsShownValue(long double value, const PointsRules& rules) {
+  if (!std::isfinite(value)) return value;
+  const long double shown = rules.type == PointsType::Percentage ? value * 100 : value;
+  const int places = std::clamp(rules.decimals, 0, 18);
+  const std::string plain = PlainDecimalText(shown, places);
+  if (plain.empty()) return value;
+  long double v = 0;
+  try {
+    v = ToNumber(RoundDecimalText(plain, places, rules.rounding), shown < 0);
+  } catch (const EConvertError&) {
+    return value;
+  }
+  if (!std::isfinite(v) || std::fabs(v) >= 1e18L) return value;
+  if (v == 0) v = 0;  // no negative zero
+  return rules.type == PointsType::Percentage ? v / 100 : v;
+}
+
 std::string PointsEntryText(const std::string& shown, long double value) {
   if (IsOverflowText(shown)) return {};
   std::string out;

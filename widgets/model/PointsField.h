@@ -40,6 +40,10 @@ std::string FormatFloatMask(long double value, const std::string& positive,
 // The text shown for `value` (the overflow text of Digits stars when not finite or
 // too big).
 std::string PointsText(long double value, const PointsRules& rules);
+// The value as the field shows it: rounded or cut to Decimals places (for the percentage
+// type, a hundredth of the percent figure shown); `value` itself when it shows as stars.
+// With the program's points fields 1.23456 gives 1.234.
+long double PointsShownValue(long double value, const PointsRules& rules);
 // The text on entering the field.
 std::string PointsEntryText(const std::string& shown, long double value);
 // The most characters `text` may have: Digits, one more for a decimal separator and
