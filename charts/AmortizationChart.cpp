@@ -255,9 +255,8 @@ TChart AmortizationAnnualChart(const std::vector<AnnualRowTexts>& rows) {
     totalInterest += b.interest;
   }
   chart.series = {std::move(principal), std::move(interest)};
-  chart.x.title = group == 1 ? "Year" : "Years (" + count(static_cast<std::int64_t>(group)) + " to a bar)";
-  chart.x.min = -0.5;
-  chart.x.max = static_cast<double>(bars->size()) - 0.5;
+  chart.x = CategoryAxis(group == 1 ? "Year" : "Years (" + count(static_cast<std::int64_t>(group)) + " to a bar)",
+                         chart.categories, 10);
   double low = 0, high = 0;
   SeriesRange(chart.series, low, high);
   chart.y = MakeAxis("Paid in the year", std::min(low, 0.0), std::max(high, 0.0), TickForm::Money, 6);

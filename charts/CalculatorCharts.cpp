@@ -355,9 +355,7 @@ TChart LoanComparisonChart(const std::vector<LoanComparisonInputs>& loans) {
   }
   if (!any) return EmptyChart(title, kNothing);
   chart.series = {std::move(principal), std::move(interest), std::move(points)};
-  chart.x.title = "Loan";
-  chart.x.min = -0.5;
-  chart.x.max = static_cast<double>(loans.size()) - 0.5;
+  chart.x = CategoryAxis("Loan", chart.categories, 6);
   chart.y = moneyAxis("Total paid", chart.series);
   chart.description = "Stacked bar chart of the six loans: each bar is the loan's total paid, split into "
                       "principal, interest and cost of points. ";

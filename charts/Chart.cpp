@@ -94,6 +94,17 @@ TChartAxis MakeAxis(std::string title, double low, double high, TickForm form, i
   return axis;
 }
 
+TChartAxis CategoryAxis(std::string title, const std::vector<std::string>& categories, int maxLabels) {
+  TChartAxis axis;
+  axis.title = std::move(title);
+  const auto n = static_cast<int>(categories.size());
+  axis.min = -0.5;
+  axis.max = std::max(n, 1) - 0.5;
+  const int every = std::max(1, (n + std::max(1, maxLabels) - 1) / std::max(1, maxLabels));
+  for (int i = 0; i < n; i += every) axis.ticks.push_back({static_cast<double>(i), categories[static_cast<std::size_t>(i)]});
+  return axis;
+}
+
 void SeriesRange(std::span<const TChartSeries> series, double& low, double& high) {
   bool any = false;
   low = high = 0;

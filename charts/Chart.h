@@ -100,6 +100,10 @@ double NiceStep(double span, int maxTicks);
 
 TChartAxis MakeAxis(std::string title, double low, double high, TickForm form, int maxTicks);
 
+// The axis of a bar chart: category i at x = i, from -0.5 to n - 0.5, labelled with at
+// most `maxLabels` of the categories (every k-th, from the first).
+TChartAxis CategoryAxis(std::string title, const std::vector<std::string>& categories, int maxLabels);
+
 // The lowest and highest finite y of the given series (their stacked totals for bars);
 // 0 and 0 when there is none.
 void SeriesRange(std::span<const TChartSeries> series, double& low, double& high);
