@@ -257,7 +257,7 @@ TChart NetPresentValueChart(const std::array<double, kCashFlowYears>& flows, con
     curve.x.push_back(r);
     curve.y.push_back(v);
   }
-  TChartSeries marks{"Discount rates typed", TSeriesKind::Marker, TSeriesStyle::Strong, 2, {}, {}, {}};
+  TChartSeries marks{"Discount rates typed (1 to 5)", TSeriesKind::Marker, TSeriesStyle::Strong, 2, {}, {}, {}};
   for (std::size_t j = 0; j < rates.size(); ++j) {
     const double r = rates[j];
     const double v = std::isfinite(r) ? presentValueAt(flows, r) : std::nan("");
@@ -270,7 +270,7 @@ TChart NetPresentValueChart(const std::array<double, kCashFlowYears>& flows, con
     if (r < lo || r > hi) continue;
     marks.x.push_back(r);
     marks.y.push_back(v);
-    marks.labels.push_back(ChartRate(r) + " " + ChartMoney(v));
+    marks.labels.push_back(std::to_string(j + 1));  // the figures say which rate is which
   }
   TChartSeries crossings{"Internal rate of return", TSeriesKind::Marker, TSeriesStyle::Strong, 3, {}, {}, {}};
   if (irr.empty()) {
@@ -291,7 +291,22 @@ TChart NetPresentValueChart(const std::array<double, kCashFlowYears>& flows, con
   if (!marks.x.empty()) chart.series.push_back(std::move(marks));
   if (!crossings.x.empty()) chart.series.push_back(std::move(crossings));
   chart.x = MakeAxis("Discount rate", lo, hi, TickForm::Percent, 10);
-  chart.y = moneyAxis("Present value", chart.series);
+  // The value axis spans the curve from a little below the lowest rate of interest
+  // (typed, crossing, or 0 %) up: towards -50 % the present value grows so fast that
+  // it would flatten everything that matters, so that end runs off the top.
+  double focus = 0;
+  for (const TChartSeries& s : chart.series)
+    if (s.kind == TSeriesKind::Marker)
+      for (const double x : s.x) focus = std::min(focus, x);
+  focus = std::max(lo, focus - 0.1 * (hi - focus));
+  double low = 0, high = 0;
+  for (const TChartSeries& s : chart.series)
+    for (std::size_t i = 0; i < s.x.size(); ++i)
+      if (s.x[i] >= focus) {
+        low = std::min(low, s.y[i]);
+        high = std::max(high, s.y[i]);
+      }
+  chart.y = MakeAxis("Present value", low, high, TickForm::Money, 6);
   chart.description = "Line chart of the present value of the thirty cash flows at discount rates from " +
                       ChartRate(lo) + " to " + ChartRate(hi) + ", with the typed rates marked. ";
   for (std::size_t i = 0; i < chart.keyFigures.size(); ++i) chart.description += (i ? "; " : "") + chart.keyFigures[i];

@@ -80,6 +80,7 @@ TChartAxis MakeAxis(std::string title, double low, double high, TickForm form, i
   low = std::clamp(low, -kLargest, kLargest);
   high = std::clamp(high, -kLargest, kLargest);
   double step = NiceStep(high - low, maxTicks);
+  if (form == TickForm::Count) step = std::max(step, 1.0);  // years, months, payments: whole
   // Widening to whole steps may add a tick at either end: then a coarser step.
   for (int guard = 0; guard < 8 && std::ceil(high / step) - std::floor(low / step) > maxTicks; ++guard)
     step = NiceStep(step * maxTicks * 1.0000001, maxTicks);

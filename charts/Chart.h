@@ -89,7 +89,7 @@ TChart EmptyChart(std::string title, std::string text);
 enum class TickForm {
   Money,    // $100,000 (two decimals when the step is below one unit)
   Percent,  // 10%, 2.5%
-  Count,    // 1,200
+  Count,    // 1,200 (whole steps only)
 };
 
 // The text of one tick value in its form.

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         AxisCase{"zero_range_is_widened_around_0", 0, 0, TickForm::Money, 4, -1, 1, "($1.00)", "$1.00"},
         AxisCase{"reversed_bounds_are_put_in_order", 10, 0, TickForm::Count, 5, 0, 10, "0", "10"},
         AxisCase{"infinite_range_falls_back_to_0_1", -kInf, kInf, TickForm::Money, 5, 0, 1, "$0.00", "$1.00"},
-        AxisCase{"nan_range_falls_back_to_0_1", kNaN, 3, TickForm::Count, 5, 0, 1, "0.0", "1.0"}),
+        AxisCase{"nan_range_falls_back_to_0_1", kNaN, 3, TickForm::Count, 5, 0, 1, "0", "1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChartAxis, HugeRangesStayFiniteAndReadable) {
@@ -416,7 +416,8 @@ TEST(NetPresentValueChart, SampleCurveWithItsRatesMarked) {
   EXPECT_EQ(chart.x.min, -50);
   EXPECT_EQ(chart.x.max, 20);  // twice 9 %, widened to a tick
   ASSERT_GE(chart.series.size(), 2u);
-  EXPECT_EQ(chart.series[1].labels.front(), "5.000% $129,493.05");
+  EXPECT_EQ(chart.series[1].labels.front(), "1");
+  EXPECT_LT(chart.y.max, 300000) << "the value axis shows the typed rates, not the steep end at -50 %";
   EXPECT_TRUE(hasFigure(chart, "Rate 5 9.000%: $97,037.33"));
   EXPECT_TRUE(hasFigure(chart, "No rate of return: the present value never crosses zero"));
 }
