@@ -122,6 +122,9 @@ TChart FutureValuesChart(const std::vector<FutureValueScenario>& scenarios) {
   double lastMonth = 0;
   auto kept = std::make_shared<std::vector<FutureValueScenario>>();
   std::vector<int> numbers;
+  // Each scenario's future value marked at its end with the scenario's number, so that
+  // scenarios on the same curve (the same money over different months) stay apart.
+  TChartSeries ends{"Future values (1 to 5)", TSeriesKind::Marker, TSeriesStyle::Strong, 7, {}, {}, {}};
   for (std::size_t i = 0; i < scenarios.size(); ++i) {
     const FutureValueScenario& sc = scenarios[i];
     const std::string name = "Scenario " + std::to_string(i + 1);
@@ -144,17 +147,24 @@ TChart FutureValuesChart(const std::vector<FutureValueScenario>& scenarios) {
     }
     chart.keyFigures.push_back(name + ": " + ChartMoney(final) + " after " + count(sc.months) + " months");
     lastMonth = std::max(lastMonth, sc.months);
+    if (!s.x.empty()) {
+      ends.x.push_back(s.x.back());
+      ends.y.push_back(s.y.back());
+      ends.labels.push_back(std::to_string(i + 1));
+    }
     chart.series.push_back(std::move(s));
     kept->push_back(sc);
     numbers.push_back(static_cast<int>(i + 1));
   }
   if (chart.series.empty()) return EmptyChart(title, kNothing);
+  const std::size_t lines = chart.series.size();
+  chart.series.push_back(std::move(ends));
   double firstMonth = 0;
   for (const TChartSeries& s : chart.series)
     if (!s.x.empty()) firstMonth = std::min(firstMonth, *std::min_element(s.x.begin(), s.x.end()));
   chart.x = MakeAxis("Months", firstMonth, lastMonth, TickForm::Count, 8);
   chart.y = moneyAxis("Value", chart.series);
-  chart.description = "Line chart of " + std::to_string(chart.series.size()) +
+  chart.description = "Line chart of " + std::to_string(lines) +
                       " savings scenarios growing month by month to their future values: ";
   for (std::size_t i = 0; i < chart.keyFigures.size(); ++i)
     chart.description += (i ? "; " : "") + chart.keyFigures[i];

@@ -327,7 +327,8 @@ std::vector<FutureValueScenario> SampleScenarios() {
 TEST(FutureValuesChart, EachScenarioGrowsToItsFutureValue) {
   const TChart chart = FutureValuesChart(SampleScenarios());
   ExpectDrawable(chart);
-  ASSERT_EQ(chart.series.size(), 5u);
+  ASSERT_EQ(chart.series.size(), 6u);  // five lines and the marks at their ends
+  EXPECT_EQ(chart.series[5].labels, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
   EXPECT_EQ(chart.series[4].x.back(), 60);
   EXPECT_EQ(ChartMoney(chart.series[4].y.back()), "$22,956.86");
   EXPECT_EQ(chart.series[0].y.front(), 10000);
