@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation poppler-utils
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-          qt6-charts-dev qt6-svg-dev libqt6svg6 shared-mime-info desktop-file-utils xdg-utils libglib2.0-bin
+          qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libqt6svg6 shared-mime-info desktop-file-utils xdg-utils libglib2.0-bin
           libfile-mimeinfo-perl)
 
 install_missing() {
