@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <array>
@@ -254,7 +255,10 @@ void TfrmChart::fillReport() {
   const TChart& chart = view_->Shown();
   CommonHeaderStep(report, chart.title);
   if (TReportObject* box = LocatePicture(report, "picChart")) {
-    auto picture = std::make_shared<TChartPicture>(chart, kPrintedChart);
+    // The report's title names the chart: the picture goes without its own.
+    TChart untitled = chart;
+    untitled.title.clear();
+    auto picture = std::make_shared<TChartPicture>(untitled, kPrintedChart);
     box->picture = std::make_shared<TDrawnPicture>(
         [picture](QPainter& painter, const QRectF& rect) { picture->Draw(painter, rect); });
   }
@@ -281,9 +285,12 @@ void TfrmChart::btnPrintClick() {
 }
 
 void TfrmChart::btnSaveClick() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
   QString base = QString::fromStdString(view_->Shown().title);
+  base.replace(": ", " - ");
   base.replace(QRegularExpression(R"([\\/:*?"<>|])"), "-");
-  QFileDialog dialog(this, "Save Chart As", base + ".pdf",
+  QFileDialog dialog(this, "Save Chart As", QDir(folder).filePath(base + ".pdf"),
                      "PDF file (*.pdf);;PNG picture (*.png);;SVG drawing (*.svg)");
   dialog.setObjectName("dlgSaveChart");
   dialog.setAcceptMode(QFileDialog::AcceptSave);

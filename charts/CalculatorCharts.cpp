@@ -71,11 +71,12 @@ TChart DepreciationChart(double cost, double salvage, double period, Depreciatio
     }
     return s;
   };
-  chart.series.push_back(line(chosen, true, std::string("Book value, ") + methodName(method), TSeriesStyle::Strong, 0));
+  // The chosen method's lines; the legend names the others by their method alone.
+  chart.series.push_back(line(chosen, true, "Book value", TSeriesStyle::Strong, 0));
   chart.series.push_back(line(chosen, false, "Accumulated depreciation", TSeriesStyle::Strong, 2));
   for (std::size_t m = 0; m < 3; ++m)
     if (m != chosen)
-      chart.series.push_back(line(m, true, std::string("Book value, ") + methodName(static_cast<DepreciationMethod>(m)),
+      chart.series.push_back(line(m, true, methodName(static_cast<DepreciationMethod>(m)),
                                   TSeriesStyle::Faint, static_cast<int>(m == 0 ? 4 : m == 1 ? 5 : 6)));
   chart.x = MakeAxis("Year", 0, static_cast<double>(years), TickForm::Count, 10);
   chart.y = moneyAxis("Amount", chart.series);
@@ -182,11 +183,13 @@ TChart FutureValuesChart(const std::vector<FutureValueScenario>& scenarios) {
   chart.readout.text = [kept, numbers, lo, hi, step](double x) {
     const double m = std::isfinite(x) ? std::clamp(lo + std::round((x - lo) / step) * step, lo, hi) : lo;
     std::string text = "Month " + count(m) + ":";
+    bool first = true;
     for (std::size_t i = 0; i < kept->size(); ++i) {
       const FutureValueScenario& sc = (*kept)[i];
       if (m > std::max(sc.months, 0.0) || m < std::min(sc.months, 0.0)) continue;
       const double v = attempt([&] { return FutureValue(sc.compounding, sc.balance, sc.rate, m, sc.payment); });
-      text += (i ? ", scenario " : " scenario ") + std::to_string(numbers[i]) + " " + ChartMoney(v);
+      text += (first ? " scenario " : ", scenario ") + std::to_string(numbers[i]) + " " + ChartMoney(v);
+      first = false;
     }
     return text;
   };

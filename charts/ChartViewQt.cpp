@@ -251,10 +251,9 @@ void TChartView::placeCursor() {
     return;
   }
   QAbstractSeries* series = chart()->series().front();
-  const double yLow = model_.y.min, yHigh = model_.y.max;
-  const QPointF a = chart()->mapToPosition(QPointF(readoutX_, yLow), series);
-  const QPointF b = chart()->mapToPosition(QPointF(readoutX_, yHigh), series);
-  cursor_->setLine(QLineF(a, b));
+  const double x = chart()->mapToPosition(QPointF(readoutX_, model_.y.min), series).x();
+  const QRectF plot = chart()->plotArea();
+  cursor_->setLine(QLineF(x, plot.top(), x, plot.bottom()));
   cursor_->show();
 }
 

@@ -334,6 +334,7 @@ TEST(FutureValuesChart, EachScenarioGrowsToItsFutureValue) {
   EXPECT_EQ(chart.series[0].y.front(), 10000);
   EXPECT_TRUE(hasFigure(chart, "Scenario 1: $12,160.27 after 12 months"));
   EXPECT_EQ(chart.readout.text(12).substr(0, 32), "Month 12: scenario 1 $12,160.27,");
+  EXPECT_EQ(chart.readout.text(60), "Month 60: scenario 5 $22,956.86");
 }
 
 TEST(FutureValuesChart, BadScenariosAreLeftOutOrThinned) {
