@@ -304,14 +304,14 @@ TChart NetPresentValueChart(const std::array<double, kCashFlowYears>& flows, con
   if (!marks.x.empty()) chart.series.push_back(std::move(marks));
   if (!crossings.x.empty()) chart.series.push_back(std::move(crossings));
   chart.x = MakeAxis("Discount rate", lo, hi, TickForm::Percent, 10);
-  // The value axis spans the curve from a little below the lowest rate of interest
+  // The value axis spans the curve from 10 points below the lowest rate of interest
   // (typed, crossing, or 0 %) up: towards -50 % the present value grows so fast that
   // it would flatten everything that matters, so that end runs off the top.
   double focus = 0;
   for (const TChartSeries& s : chart.series)
     if (s.kind == TSeriesKind::Marker)
       for (const double x : s.x) focus = std::min(focus, x);
-  focus = std::max(lo, focus - 0.1 * (hi - focus));
+  focus = std::max(lo, focus - 10);
   double low = 0, high = 0;
   for (const TChartSeries& s : chart.series)
     for (std::size_t i = 0; i < s.x.size(); ++i)

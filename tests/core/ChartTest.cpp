@@ -419,7 +419,8 @@ TEST(NetPresentValueChart, SampleCurveWithItsRatesMarked) {
   EXPECT_EQ(chart.x.max, 20);  // twice 9 %, widened to a tick
   ASSERT_GE(chart.series.size(), 2u);
   EXPECT_EQ(chart.series[1].labels.front(), "1");
-  EXPECT_LT(chart.y.max, 300000) << "the value axis shows the typed rates, not the steep end at -50 %";
+  EXPECT_LE(chart.y.max, 500000) << "the value axis shows the typed rates, not the millions at -50 %";
+  EXPECT_LE(NetPresentValueChart(flows, {5, 6, 7, 8, 9999}).y.max, 500000) << "nor with one huge rate";
   EXPECT_TRUE(hasFigure(chart, "Rate 5 9.000%: $97,037.33"));
   EXPECT_TRUE(hasFigure(chart, "No rate of return: the present value never crosses zero"));
 }
