@@ -285,24 +285,17 @@ TChart NetPresentValueChart(const std::array<double, kCashFlowYears>& flows, con
     marks.y.push_back(v);
     marks.labels.push_back(std::to_string(j + 1));  // the figures say which rate is which
   }
-  TChartSeries crossings{"Internal rate of return", TSeriesKind::Marker, TSeriesStyle::Strong, 3, {}, {}, {}};
   if (irr.empty()) {
     chart.keyFigures.push_back("No rate of return: the present value never crosses zero");
   } else {
     std::string line = irr.size() == 1 ? "Internal rate of return " : "Internal rates of return ";
     for (std::size_t i = 0; i < irr.size(); ++i) {
       line += (i ? ", " : "") + ChartRate(irr[i]);
-      if (irr[i] >= lo && irr[i] <= hi) {
-        crossings.x.push_back(irr[i]);
-        crossings.y.push_back(0);
-        crossings.labels.push_back("IRR " + ChartRate(irr[i]));
-      }
     }
     chart.keyFigures.push_back(line);
   }
   chart.series.push_back(std::move(curve));
   if (!marks.x.empty()) chart.series.push_back(std::move(marks));
-  if (!crossings.x.empty()) chart.series.push_back(std::move(crossings));
   chart.x = MakeAxis("Discount rate", lo, hi, TickForm::Percent, 10);
   // The value axis spans the curve from 10 points below the lowest rate of interest
   // (typed, crossing, or 0 %) up: towards -50 % the present value grows so fast that
@@ -320,6 +313,12 @@ TChart NetPresentValueChart(const std::array<double, kCashFlowYears>& flows, con
         high = std::max(high, s.y[i]);
       }
   chart.y = MakeAxis("Present value", low, high, TickForm::Money, 6);
+  // Each rate of return as a dashed upright line across the chart, named in the legend.
+  for (const double r : irr) {
+    if (r < lo || r > hi) continue;
+    chart.series.push_back({"Rate of return " + ChartRate(r), TSeriesKind::Line, TSeriesStyle::Dashed, 3,
+                            {r, r}, {chart.y.min, chart.y.max}, {}});
+  }
   chart.description = "Line chart of the present value of the thirty cash flows at discount rates from " +
                       ChartRate(lo) + " to " + ChartRate(hi) + ", with the typed rates marked. ";
   for (std::size_t i = 0; i < chart.keyFigures.size(); ++i) chart.description += (i ? "; " : "") + chart.keyFigures[i];

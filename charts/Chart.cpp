@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "finance/Regional.h"
 #include "finance/TextForms.h"
 
 namespace zeb {
@@ -188,7 +189,13 @@ TChartSeries ThinSeries(const TChartSeries& series, int columns) {
 std::string ChartMoney(double value) {
   if (!std::isfinite(value)) return "not a number";
   try {
-    return FloatToText(value, FloatStyle::Currency, 15, 2);
+    std::string text = FloatToText(value, FloatStyle::Currency, 15, 2);
+    // Beyond fifteen digits the form is scientific, without the currency sign: give it
+    // the sign and the negative pattern of money ("$1.5E24", "($1.5E24)").
+    const std::string& sign = Regional().currencySymbol;
+    if (text.find(sign) == std::string::npos)
+      text = text[0] == '-' ? "(" + sign + text.substr(1) + ")" : sign + text;
+    return text;
   } catch (const std::exception&) {
     return "not a number";
   }

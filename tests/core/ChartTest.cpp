@@ -109,6 +109,15 @@ TEST(ChartAxis, HugeRangesStayFiniteAndReadable) {
   for (const TAxisTick& t : axis.ticks) EXPECT_TRUE(readable(t.label)) << t.value;
 }
 
+TEST(ChartTexts, MoneyBeyondFifteenDigitsKeepsItsSign) {
+  EXPECT_EQ(ChartMoney(1234.5), "$1,234.50");
+  EXPECT_EQ(ChartMoney(-1234.5), "($1,234.50)");
+  EXPECT_EQ(ChartMoney(1e24), "$1E24");
+  EXPECT_EQ(ChartMoney(-1e24), "($1E24)");
+  EXPECT_EQ(ChartMoney(kNaN), "not a number");
+  EXPECT_EQ(ChartRate(6.4634), "6.463%");
+}
+
 // ---- thinning -----------------------------------------------------------------------------------
 
 TEST(ChartThinning, KeepsEveryPointWhenFewPerColumn) {
