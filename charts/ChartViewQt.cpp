@@ -190,6 +190,9 @@ TChartView::TChartView(QWidget* parent) : QChartView(parent) {
   setRenderHint(QPainter::Antialiasing, true);
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
+  // Marker labels may stand outside their series' bounds: a whole repaint leaves no
+  // label of the previous chart behind.
+  setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
   chart()->setBackgroundRoundness(0);
   chart()->setMargins(QMargins(6, 6, 6, 6));
   cursor_ = new QGraphicsLineItem(chart());
@@ -207,6 +210,7 @@ void TChartView::Show(TChart chart) {
   setAccessibleName(text(model_.title));
   setAccessibleDescription(text(model_.description));
   redraw();
+  viewport()->update();
   if (!model_.emptyText.empty() || !model_.readout.text) {
     hasReadout_ = false;
     cursor_->hide();
