@@ -237,7 +237,7 @@ TChart AmortizationAnnualChart(const std::vector<AnnualRowTexts>& rows) {
       const std::size_t blank = period.find_last_of(' ');
       return blank == std::string::npos ? period : period.substr(blank + 1);
     };
-    bar.label = group == 1 ? yearOf(first) : yearOf(first) + "-" + yearOf(lastPeriod);
+    bar.label = yearOf(first);  // the axis title says how many years a bar holds
     bar.period = group == 1 ? first : first + " to " + lastPeriod;
     bars->push_back(std::move(bar));
   }

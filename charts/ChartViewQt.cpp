@@ -201,6 +201,8 @@ TChartView::TChartView(QWidget* parent) : QChartView(parent) {
   cursor_->setPen(pen);
   cursor_->setZValue(50);
   cursor_->hide();
+  // The plot area is laid out after a chart is filled: the cursor follows it.
+  connect(chart(), &QChart::plotAreaChanged, this, [this] { placeCursor(); });
 }
 
 TChartView::~TChartView() = default;
