@@ -70,7 +70,7 @@ QPen linePen(const TChartSeries& s) {
   QPen pen(c);
   pen.setWidthF(2.0);
   if (s.style == TSeriesStyle::Faint) {
-    c.setAlpha(110);
+    c.setAlpha(80);
     pen.setColor(c);
     pen.setWidthF(1.5);
   } else if (s.style == TSeriesStyle::Dashed) {
