@@ -16,7 +16,13 @@
 #include "UiFixture.h"
 #include "app/ChartWindow.h"
 #include "calculators/AmortizationPage.h"
+#include "calculators/DepreciationPage.h"
+#include "calculators/FutureValuesPage.h"
 #include "calculators/LoanComparisonPage.h"
+#include "calculators/NetPresentValuesPage.h"
+#include "widgets/ComboBox.h"
+#include "widgets/FnpNumericEdit.h"
+#include "widgets/Guarded.h"
 #include "charts/ChartViewQt.h"
 #include "reports/ReportsQt.h"
 #include "widgets/Mneyedit.h"
@@ -24,6 +30,14 @@
 
 namespace zeb::test {
 namespace {
+
+// The axis labels of a chart as one text.
+QString view_text(const TChart& chart) {
+  QString all;
+  for (const TChartAxis* axis : {&chart.x, &chart.y})
+    for (const TAxisTick& t : axis->ticks) all += QString::fromStdString(t.label) + " ";
+  return all;
+}
 
 class ChartWindow : public MainWindowTest {
 protected:
@@ -228,6 +242,67 @@ TEST_F(ChartWindow, BadInputDrawsOrSaysNothingToChart) {
   EXPECT_EQ(chart->Readout()->text(), "Nothing to chart");
   EXPECT_FALSE(chart->findChild<QPushButton*>("btnChartPrint")->isEnabled());
   EXPECT_TRUE(log.entries.empty());
+}
+
+// Each chart page given what breaks arithmetic: the page may refuse it with its message,
+// the chart still draws (or says there is nothing to chart), with no "nan" anywhere.
+TEST_F(ChartWindow, EveryChartPageTakesBadInput) {
+  const struct {
+    const char* key;
+    std::function<void(TfrmMain&)> spoil;
+  } cases[] = {
+      {"Amort",
+       [](TfrmMain& w) {
+         w.findChild<TMoneyEdit*>("edtIRate")->SetTextAsFloat(-99);
+         w.findChild<TOvcPictureField*>("edtNumPmts")->SetAsInteger(32767);
+         Guarded([&w] { w.Amortization()->CalcAmortization(); });
+       }},
+      {"Amort",
+       [](TfrmMain& w) {
+         w.findChild<TMoneyEdit*>("edtIRate")->SetTextAsFloat(-99);
+         Guarded([&w] { w.Amortization()->CalcAmortization(); });
+       }},
+      {"Depreciation",
+       [](TfrmMain& w) {
+         w.Depreciation()->edtDepreciationPeriod()->SetValue(32767);
+         w.Depreciation()->edtSalvageValue()->SetTextAsFloat(500000);  // above the cost
+         Guarded([&w] { w.Depreciation()->CalcDepreciation(); });
+       }},
+      {"FV",
+       [](TfrmMain& w) {
+         w.FutureValues()->RowFields(0).rate->SetTextAsFloat(-99);
+         w.FutureValues()->RowFields(1).months->SetValue(1e9);
+         w.FutureValues()->RowFields(2).compounding->SetText("Weekly");
+         Guarded([&w] { w.FutureValues()->CalcFV(nullptr); });
+       }},
+      {"DCF",
+       [](TfrmMain& w) {
+         w.NetPresentValues()->DiscountRate(0)->SetTextAsFloat(-99);
+         w.NetPresentValues()->DiscountRate(1)->SetTextAsFloat(-150);
+         w.NetPresentValues()->CashFlow(1)->SetTextAsFloat(-500000);
+         Guarded([&w] { w.NetPresentValues()->CalcDCF(nullptr); });
+       }},
+      {"LC",
+       [](TfrmMain& w) {
+         w.LoanComparisons()->RowFields(0).interest->SetTextAsFloat(-1300);
+         w.LoanComparisons()->RowFields(1).loan->SetTextAsFloat(0);
+         Guarded([&w] { w.LoanComparisons()->CalcLC(); });
+       }},
+  };
+  samplePage("Amort");
+  TfrmChart* chart = openChart();
+  for (const auto& c : cases) {
+    samplePage(c.key);
+    c.spoil(*window);
+    QCoreApplication::processEvents();
+    const TChart& shown = chart->View()->Shown();
+    EXPECT_TRUE(shown.emptyText.empty() || shown.emptyText == "Nothing to chart") << c.key << ": " << shown.emptyText;
+    for (const QString& text : {figures(), chart->Readout()->text(), view_text(shown)}) {
+      EXPECT_FALSE(text.contains("nan", Qt::CaseInsensitive)) << c.key << ": " << text.toStdString();
+      EXPECT_FALSE(text.contains("inf", Qt::CaseSensitive)) << c.key << ": " << text.toStdString();
+    }
+    EXPECT_TRUE(std::isfinite(shown.y.min) && std::isfinite(shown.y.max)) << c.key;
+  }
 }
 
 // ---- print and save --------------------------------------------------------------------------
