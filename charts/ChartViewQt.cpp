@@ -26,6 +26,18 @@ const QColor kPalette[] = {QColor(0, 0, 128),   QColor(0, 128, 0),   QColor(192,
 
 QColor colourOf(int index) { return kPalette[static_cast<unsigned>(index) % std::size(kPalette)]; }
 
+// Bars fill large areas side by side: their colours differ in lightness too, so that the
+// parts of a bar stay apart on a black-and-white printer (principal light, interest dark,
+// points in between).
+QColor barColourOf(int index) {
+  switch (index) {
+    case 1: return QColor(140, 210, 140);
+    case 2: return QColor(170, 20, 20);
+    case 5: return QColor(230, 130, 0);
+    default: return colourOf(index);
+  }
+}
+
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 // Fonts in pixels, not points: a chart drawn on the printer or into a PDF (a painter
@@ -140,8 +152,8 @@ int PopulateChart(QChart& chart, const TChart& model, int columns) {
           stack->setBarWidth(0.7);
         }
         auto* set = new QBarSet(text(s.name));
-        set->setColor(colourOf(s.colour));
-        set->setBorderColor(colourOf(s.colour).darker(130));
+        set->setColor(barColourOf(s.colour));
+        set->setBorderColor(barColourOf(s.colour).darker(160));
         for (const double v : s.y) set->append(v);
         stack->append(set);
         break;
