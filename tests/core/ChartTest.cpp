@@ -292,6 +292,7 @@ TEST(AmortizationChart, LongSchedulesGatherYearsIntoBars) {
   const TChart chart = AmortizationAnnualChart(rows);
   ExpectDrawable(chart);
   EXPECT_LE(chart.categories.size(), static_cast<std::size_t>(kMaxAnnualBars));
+  EXPECT_LE(chart.x.ticks.size(), 10u) << "labelled at every k-th bar";
   double interest = 0;
   for (const double v : chart.series[1].y) interest += v;
   EXPECT_NEAR(interest, m.Payments.back().TotalInterest, 0.01 * static_cast<double>(rows.size()));

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -207,6 +208,24 @@ TEST_F(ChartWindow, ArrowKeysReadOutExactValues) {
   EXPECT_TRUE(chart->Readout()->text().startsWith("Payment 360, Dec 2029: balance $0.97"));
   QTest::keyClick(view, Qt::Key_Right);  // stays on the last payment
   EXPECT_TRUE(chart->Readout()->text().startsWith("Payment 360,"));
+}
+
+TEST_F(ChartWindow, PointerReadsOutThePaymentUnderIt) {
+  sampleLoanFrom2000();
+  TfrmChart* chart = openChart();
+  TChartView* view = chart->View();
+  view->resize(640, 420);
+  QCoreApplication::processEvents();
+  const QRectF plot = view->chart()->plotArea();
+  const QPoint middle = view->mapFromScene(view->chart()->mapToScene(plot.center()));
+  QMouseEvent move(QEvent::MouseMove, QPointF(middle), QPointF(view->viewport()->mapToGlobal(middle)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(view->viewport(), &move);
+  const QString text = chart->Readout()->text();
+  ASSERT_TRUE(text.startsWith("Payment ")) << text.toStdString();
+  const int payment = text.mid(8, text.indexOf(',') - 8).toInt();
+  EXPECT_NEAR(payment, 180, 3) << text.toStdString();  // the middle of 0 to 360
+  EXPECT_TRUE(text.contains("interest so far $"));
 }
 
 TEST_F(ChartWindow, AssistiveTechnologyReadsTitleDescriptionAndFigures) {
