@@ -304,21 +304,21 @@ void TfrmChart::btnSaveClick() {
   SaveAs(name);
 }
 
-QImage TfrmChart::picture(double scale) const {
+// The picture of a saved chart: the chart, its key figures under it.
+QSize TfrmChart::pictureSize() const {
+  return QSize(900, 560 + 20 * static_cast<int>(view_->Shown().keyFigures.size()) + 12);
+}
+
+void TfrmChart::paintPicture(QPainter& painter) const {
   const TChart& chart = view_->Shown();
-  const int lines = static_cast<int>(chart.keyFigures.size());
-  const QSizeF size(900, 560 + 20 * lines + 12);
-  QImage image((size * scale).toSize(), QImage::Format_ARGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  painter.scale(scale, scale);
+  const QSize size = pictureSize();
+  painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
   PaintChart(chart, painter, QRectF(0, 0, size.width(), 560));
   painter.setPen(kNavy);
   painter.setFont(ArialFont(14, true));
-  for (int i = 0; i < lines; ++i)
-    painter.drawText(QRectF(16, 566 + 20 * i, size.width() - 32, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromStdString(chart.keyFigures[static_cast<std::size_t>(i)]));
-  return image;
+  for (std::size_t i = 0; i < chart.keyFigures.size(); ++i)
+    painter.drawText(QRectF(16, 566 + 20.0 * static_cast<double>(i), size.width() - 32, 20),
+                     Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(chart.keyFigures[i]));
 }
 
 bool TfrmChart::SaveAs(const QString& fileName) {
@@ -328,11 +328,16 @@ bool TfrmChart::SaveAs(const QString& fileName) {
     fillReport();
     written = SaveReportPdf(BuildReport(main_.Reports().Get("frChart")), fileName, this) == TOutputResult::Done;
   } else if (suffix == "png") {
-    written = picture(2.0).save(fileName, "PNG");
+    // Twice the size of the drawing, sharp on a high-density screen or in a document.
+    QImage image(pictureSize() * 2, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    painter.scale(2, 2);
+    paintPicture(painter);
+    painter.end();
+    written = image.save(fileName, "PNG");
   } else if (suffix == "svg") {
     const TChart& chart = view_->Shown();
-    const int lines = static_cast<int>(chart.keyFigures.size());
-    const QSize size(900, 560 + 20 * lines + 12);
+    const QSize size = pictureSize();
     QSvgGenerator svg;
     svg.setFileName(fileName);
     svg.setSize(size);
@@ -341,13 +346,7 @@ bool TfrmChart::SaveAs(const QString& fileName) {
     svg.setDescription(QString::fromStdString(chart.description));
     QPainter painter;
     if (painter.begin(&svg)) {
-      painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-      PaintChart(chart, painter, QRectF(0, 0, size.width(), 560));
-      painter.setPen(kNavy);
-      painter.setFont(ArialFont(14, true));
-      for (int i = 0; i < lines; ++i)
-        painter.drawText(QRectF(16, 566 + 20 * i, size.width() - 32, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::fromStdString(chart.keyFigures[static_cast<std::size_t>(i)]));
+      paintPicture(painter);
       written = painter.end() && QFileInfo(fileName).size() > 0;
     }
   }

@@ -19,6 +19,7 @@
 #include "charts/Chart.h"
 
 class QLabel;
+class QPainter;
 class QPushButton;
 
 namespace zeb {
@@ -69,7 +70,8 @@ protected:
 
 private:
   void fillReport();
-  QImage picture(double scale) const;
+  QSize pictureSize() const;
+  void paintPicture(QPainter& painter) const;
   TfrmMain& main_;
   QString pageKey_;
   bool annual_ = false;

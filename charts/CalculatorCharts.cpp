@@ -97,7 +97,7 @@ TChart DepreciationChart(double cost, double salvage, double period, Depreciatio
   chart.readout.last = n;
   chart.readout.page = 10;
   chart.readout.snap = [n](double x) { return std::isfinite(x) ? std::clamp(std::round(x), 1.0, n) : 1.0; };
-  chart.readout.text = [kept, n, chosen, cost, method](double x) {
+  chart.readout.text = [kept, n, chosen, cost](double x) {
     const double k = std::isfinite(x) ? std::clamp(std::round(x), 1.0, n) : 1.0;
     const auto i = static_cast<std::size_t>(k) - 1;
     const DepreciationYear& y = (*kept)[chosen].years[i];
@@ -108,7 +108,6 @@ TChart DepreciationChart(double cost, double salvage, double period, Depreciatio
       if (m != chosen && i < (*kept)[m].years.size())
         text += "; " + std::string(methodName(static_cast<DepreciationMethod>(m))) + " book value " +
                 ChartMoney(cost - (*kept)[m].years[i].totalDepreciation);
-    (void)method;
     return text;
   };
   return chart;

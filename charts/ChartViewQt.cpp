@@ -1,6 +1,5 @@
 #include "charts/ChartViewQt.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
@@ -128,7 +127,6 @@ int PopulateChart(QChart& chart, const TChart& model, int columns) {
   chart.addAxis(yAxis, Qt::AlignLeft);
 
   QStackedBarSeries* stack = nullptr;
-  bool markerInLegend = false;
   for (const TChartSeries& s : model.series) {
     switch (s.kind) {
       case TSeriesKind::Line: {
@@ -183,11 +181,9 @@ int PopulateChart(QChart& chart, const TChart& model, int columns) {
           const QList<QLegendMarker*> legend = chart.legend()->markers(mark);
           if (!legend.isEmpty() && (i > 0)) legend.front()->setVisible(false);
         }
-        markerInLegend = true;
         break;
     }
   }
-  (void)markerInLegend;
   if (stack) {
     chart.addSeries(stack);
     stack->attachAxis(xAxis);
