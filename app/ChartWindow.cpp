@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
@@ -191,6 +192,13 @@ TfrmChart::TfrmChart(TfrmMain& main) : QWidget(&main, Qt::Window), main_(main) {
   connect(btnPrint_, &QPushButton::clicked, this, [this] { Guarded([this] { btnPrintClick(); }); });
   connect(btnSave_, &QPushButton::clicked, this, [this] { Guarded([this] { btnSaveClick(); }); });
   connect(btnClose_, &QPushButton::clicked, this, &QWidget::close);
+  // The same key that opened the window goes back to the main window, which keeps it open.
+  auto* back = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+  back->setObjectName("scChartBack");
+  connect(back, &QShortcut::activated, this, [this] {
+    main_.raise();
+    main_.activateWindow();
+  });
   setTabOrder(view_, lblFigures_);
   setTabOrder(lblFigures_, btnView_);
 }

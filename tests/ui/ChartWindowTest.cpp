@@ -141,6 +141,11 @@ TEST_F(ChartWindow, OpensBesideTheWindowAndFollowsThePage) {
 TEST_F(ChartWindow, ClosingAndOpeningAgainKeepsTheWindow) {
   samplePage("LC");
   TfrmChart* chart = openChart();
+  QTest::keyClick(chart, Qt::Key_G, Qt::ControlModifier);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window.get())) << "Ctrl+G goes back to the main window";
+  EXPECT_TRUE(chart->isVisible());
+  chart->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(chart));
   chart->close();
   EXPECT_FALSE(chart->isVisible());
   EXPECT_TRUE(QTest::qWaitForWindowActive(window.get())) << "the keyboard is back in the main window";
