@@ -1,5 +1,6 @@
 #include "calculators/AmortizationPage.h"
 
+#include <QScopeGuard>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QComboBox>
@@ -365,6 +366,7 @@ void AmortizationPage::FillGrdAmortization() {
 }
 
 void AmortizationPage::FillGrdAnnualAmortization() {
+  const auto notify = qScopeGuard([this] { emit Recalculated(); });
   GridUpdate batch(grdAnnualAmortization_);
   grdAnnualAmortization_->ClearCells();
   writeAnnualHeadings();
@@ -553,6 +555,7 @@ void AmortizationPage::ResetAmortization() {
   edtYear_->SetAsInteger(host_.TodayYear());
   if (!sample) emptyGrids();
   CreatePrepaymentList();
+  emit Recalculated();
   if (host_.CurrentPageKey() == "Amort") {
     CalcAmortization();
     edtMortAmt_->setFocus();

@@ -9,8 +9,9 @@ cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation poppler-utils
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-          libqt6svg6 shared-mime-info desktop-file-utils xdg-utils libglib2.0-bin
-          libfile-mimeinfo-perl libcups2-dev cups-daemon cups-client
+          qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libqt6svg6 shared-mime-info
+          desktop-file-utils xdg-utils libglib2.0-bin libfile-mimeinfo-perl
+          libcups2-dev cups-daemon cups-client
           dpkg-dev file lintian appstream man-db groff-base)
 
 install_missing() {
