@@ -156,6 +156,9 @@ DepreciationPage::DepreciationPage(PageHost& host, QWidget* parent) : QWidget(pa
   for (QWidget* f : {static_cast<QWidget*>(edtOriginalCost_), static_cast<QWidget*>(edtSalvageValue_),
                      static_cast<QWidget*>(edtDepreciationPeriod_), static_cast<QWidget*>(edtTotalDepreciated_)})
     f->installEventFilter(this);
+  // A period written by a reset or a document (even while the field keeps the focus) is
+  // one to go back to.
+  connect(edtDepreciationPeriod_, &TFieldEdit::ValueWritten, this, [this] { notePeriodOnShow(); });
 
   setTabOrder(edtOriginalCost_, edtSalvageValue_);
   setTabOrder(edtSalvageValue_, edtDepreciationPeriod_);
@@ -238,8 +241,8 @@ double DepreciationPage::acceptedPeriod() {
   }
 }
 
-// A period the page holds when the user enters the field (written by a reset or a
-// document) is one to go back to.
+// A period the page holds when the user enters the field, or one a reset or a document
+// writes into it, is one to go back to.
 void DepreciationPage::notePeriodOnShow() {
   try {
     if (IsOverflowText(edtDepreciationPeriod_->text().toStdString())) return;

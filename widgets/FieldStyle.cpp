@@ -130,10 +130,12 @@ void TFieldEdit::SetEditState(const FieldEdit& edit) {
 }
 
 void TFieldEdit::SetValueText(const QString& t) {
-  if (t == text()) return;
-  setText(t);
-  if (hasFocus())
-    if (const std::optional<FieldEdit> entered = EnteredState()) SetEditState(*entered);
+  if (t != text()) {
+    setText(t);
+    if (hasFocus())
+      if (const std::optional<FieldEdit> entered = EnteredState()) SetEditState(*entered);
+  }
+  emit ValueWritten();
 }
 
 bool TFieldEdit::event(QEvent* e) {

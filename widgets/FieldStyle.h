@@ -74,6 +74,11 @@ public:
   bool KeepsValueBehindStars() const { return keepsValueBehindStars_; }
   void SetKeepsValueBehindStars(bool keep) { keepsValueBehindStars_ = keep; }
 
+signals:
+  // The program wrote a value into the field (a reset, a document, a result), as opposed
+  // to the user typing, pasting or cutting.
+  void ValueWritten();
+
 protected:
   // What the kinds answer; each returns the new edit.
   virtual KeyResult ApplyKey(const FieldEdit& edit, FieldKey key) = 0;

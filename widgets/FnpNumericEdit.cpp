@@ -49,6 +49,9 @@ void TFnpNumericEdit::focusOutEvent(QFocusEvent* event) {
   TFieldEdit::focusOutEvent(event);
   if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
     return;
+  // No field shows a negative zero once left.
+  const QString left = QString::fromStdString(WholeNumberLeftText(text().toStdString()));
+  if (left != text()) setText(left);
   if (!rules_.RangeSet()) return;
   bool inRange = false;
   try {

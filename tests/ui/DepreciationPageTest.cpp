@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "app/AppInfo.h"
@@ -257,6 +258,30 @@ TEST_F(DepreciationPageTest, ARefusedPeriodGivesWayToTheLastOneAccepted) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(log.entries.empty());
   EXPECT_EQ(rows(), five);
+}
+
+// A document handed to the window while the period field keeps the focus (a second start
+// with a file name, say) brings a period the page takes: a refusal typed after it goes
+// back to that period, not to one from before the document.
+TEST_F(DepreciationPageTest, ARefusedPeriodGivesWayToThePeriodADocumentBrought) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  auto* period = find<TFnpNumericEdit>("edtDepreciationPeriod");
+  typeInputs("10000", "1000", "20");
+  const QString twenty = dir.filePath("twenty.dmw");
+  window->SaveDocumentTo(twenty);
+  typeInputs("10000", "1000", "5");
+  period->setFocus();
+  ASSERT_TRUE(window->OpenDocumentFile(twenty));
+  ASSERT_TRUE(period->hasFocus());
+  ASSERT_EQ(period->text(), "20");
+  period->selectAll();
+  QTest::keyClicks(period, "40000");
+  log.entries.clear();
+  QTest::keyClick(period, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(log.informationTexts(), QStringList({kMathErrorMessage}));
+  EXPECT_EQ(period->text(), "20");
 }
 
 TEST_F(DepreciationPageTest, LongestScheduleAndPeriodsWithoutYears) {

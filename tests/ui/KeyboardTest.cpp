@@ -19,6 +19,7 @@
 
 #include "app/AppInfo.h"
 #include "app/DialogSeam.h"
+#include "app/DocumentFields.h"
 #include "app/WelcomePage.h"
 #include "calculators/AmortizationPage.h"
 #include "calculators/TabulonPage.h"
@@ -344,6 +345,29 @@ TEST_F(Keyboard, NoFieldShowsANegativeZeroOnceLeft) {
     EXPECT_EQ(field->text().trimmed(), c.left);
     EXPECT_FALSE(field->text().contains("-0")) << field->text().toStdString();
   }
+}
+
+// The months of the first future value take a document's text as it stands; a minus in
+// front of a zero ("-0" in a hand-edited file) is gone once the field is left.
+TEST_F(Keyboard, ANegativeZeroADocumentBroughtIsGoneOnceTheFieldIsLeft) {
+  const struct {
+    const char* text;
+    const char* left;
+  } cases[] = {
+      {"-0", "0"}, {"-0.0", "0.0"}, {"-00", "00"}, {"-12", "-12"}, {"-0.4", "-0.4"}, {"7", "7"},
+  };
+  window->ShowPageByKey("FV");
+  auto* months = find<QLineEdit>("edtFVn1");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    WriteDocumentField(*months, std::string(c.text));
+    ASSERT_EQ(months->text(), c.text);
+    months->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Tab);
+    EXPECT_NE(focus(), months);
+    EXPECT_EQ(months->text(), c.left);
+  }
+  EXPECT_TRUE(log.entries.empty());
 }
 
 // ---- accelerators and the menu bar ---------------------------------------------------------

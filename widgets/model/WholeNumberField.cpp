@@ -75,6 +75,15 @@ double WholeNumberValue(const std::string& text) {
   return StrToFloat(number);
 }
 
+std::string WholeNumberLeftText(const std::string& text) {
+  if (text.empty() || text[0] != '-') return text;
+  try {
+    if (WholeNumberValue(text) == 0) return text.substr(1);
+  } catch (const EConvertError&) {
+  }
+  return text;
+}
+
 KeyResult WholeNumberKey(const FieldEdit& edit, FieldKey key, const WholeNumberRules& rules) {
   FieldEdit e = edit.Clamped();
   if (e.HasSelection()) {

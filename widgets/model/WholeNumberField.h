@@ -37,6 +37,9 @@ struct WholeNumberRules {
 std::string WholeNumberText(double value, int decimals);
 // The text as a decimal number; throws EConvertError on a text that is not one.
 double WholeNumberValue(const std::string& text);
+// The text a field shows once left: a minus in front of a zero ("-0", from a document's
+// text) dropped, any other text as it is.
+std::string WholeNumberLeftText(const std::string& text);
 
 KeyResult WholeNumberKey(const FieldEdit& edit, FieldKey key, const WholeNumberRules& rules);
 KeyResult WholeNumberPaste(const FieldEdit& edit, const std::string& clip,
