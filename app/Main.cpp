@@ -231,6 +231,8 @@ void TfrmMain::ShowChartWindow() {
     chartWindow_->move(at);
   }
   chartWindow_->FollowPage(key);
+  // A window the user minimised comes back as it was before (maximised stays maximised).
+  chartWindow_->setWindowState(chartWindow_->windowState() & ~Qt::WindowMinimized);
   chartWindow_->show();
   chartWindow_->raise();
   chartWindow_->activateWindow();

@@ -335,6 +335,7 @@ TChart NetPresentValueChart(const std::array<double, kCashFlowYears>& flows, con
   chart.readout.text = [kept, lo, hi, step](double x) {
     const double r = std::isfinite(x) ? std::clamp(std::round(x / step) * step, lo, hi) : lo;
     const double v = presentValueAt(*kept, r);
+    if (!std::isfinite(v)) return "Discount rate " + ChartRate(r) + ": no present value";
     return "Discount rate " + ChartRate(r) + ": present value " + ChartMoney(v);
   };
   return chart;

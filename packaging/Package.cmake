@@ -64,5 +64,5 @@ schedules with extra payments, the Tabulon what-if grid, loan comparisons,
 refinancing savings with closing costs, future values, rates of return, net
 present values, capitalization rates and depreciation schedules.
 All calculators are saved together into one Dunmarrow document (*.dmw) and
-print as formatted reports.")
+print as formatted reports; five of them also draw their figures as charts.")
 include(CPack)

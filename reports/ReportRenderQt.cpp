@@ -23,8 +23,15 @@ int qtAlignment(const TPageItem& item) {
   return horizontal | (item.boxed ? Qt::AlignVCenter : Qt::AlignTop) | Qt::TextSingleLine;
 }
 
-// Fonts by size and weight, sized so that `pt` points come out as pt * 96 / 72 of the
-// painter's units (the painter draws in pixels at 96 per inch, whatever the device).
+// Texts are set in a face kTextScale times too large and drawn with the painter scaled
+// down by as much. The font engine rounds a face to whole pixels: an 8-point text
+// (10.67 pixels) would come out in 11 and run 3 % wider than the layout measured it,
+// its last letters cut at the object's edge; at 64 times the size the rounding is lost.
+constexpr double kTextScale = 64.0;
+
+// Fonts by size and weight, sized so that `pt` points come out as pt * 96 / 72 *
+// kTextScale of the painter's units (the painter draws in pixels at 96 per inch,
+// whatever the device).
 class FontCache {
 public:
   explicit FontCache(const QPaintDevice* device) : dpi_(device->logicalDpiY()) {}
@@ -32,7 +39,7 @@ public:
     auto [it, added] = fonts_.try_emplace({pt, bold});
     if (added) {
       it->second = QFont(QStringLiteral("Arial"));
-      it->second.setPointSizeF(pt * 96.0 / dpi_);
+      it->second.setPointSizeF(pt * 96.0 / dpi_ * kTextScale);
       it->second.setBold(bold);
       it->second.setHintingPreference(QFont::PreferNoHinting);
     }
@@ -115,7 +122,11 @@ void DrawReportPage(QPainter& painter, const TPage& page) {
     // The text was fitted to the object; drawing it clipped to the object as well keeps
     // any difference of font rendering inside the box.
     const QRectF box(item.x + 1.0, item.y, item.width - 2.0, item.height);
-    painter.drawText(box, qtAlignment(item), QString::fromStdString(item.text));
+    painter.save();
+    painter.scale(1 / kTextScale, 1 / kTextScale);
+    painter.drawText(QRectF(box.topLeft() * kTextScale, box.size() * kTextScale), qtAlignment(item),
+                     QString::fromStdString(item.text));
+    painter.restore();
   }
 }
 

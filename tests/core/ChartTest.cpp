@@ -450,6 +450,11 @@ TEST(NetPresentValueChart, BadRatesAndFlows) {
   ExpectDrawable(NetPresentValueChart(flows, {0, 0, 0, 0, 0}));
   ExpectDrawable(NetPresentValueChart(flows, {-60, -70, -80, -90, -99}));
   ExpectDrawable(NetPresentValueChart(Flows({-1e15, 1e15, 1e15}), {5, 6, 7, 8, 9}));
+  // Twice a rate of a million million percent lies beyond what the arithmetic can
+  // discount thirty years at: the readout there says so, in words of the chart.
+  const TChart huge = NetPresentValueChart(flows, {1e12, 5, 6, 7, 8});
+  ExpectDrawable(huge);
+  EXPECT_EQ(huge.readout.text(huge.readout.last), "Discount rate 2E12%: no present value");
   EXPECT_EQ(NetPresentValueChart(Flows({}), {5, 6, 7, 8, 9}).emptyText, "Nothing to chart");
 }
 

@@ -151,6 +151,12 @@ TEST_F(ChartWindow, ClosingAndOpeningAgainKeepsTheWindow) {
   EXPECT_TRUE(QTest::qWaitForWindowActive(window.get())) << "the keyboard is back in the main window";
   EXPECT_EQ(openChart(), chart);
   EXPECT_TRUE(chart->isVisible());
+
+  // Minimised to the task bar, the window comes back from the button bar.
+  chart->setWindowState(chart->windowState() | Qt::WindowMinimized);
+  ASSERT_TRUE(chart->isMinimized());
+  chartButton->click();
+  EXPECT_FALSE(chart->isMinimized()) << "the chart button brings a minimised chart window back";
 }
 
 TEST_F(ChartWindow, RedrawsOncePerRecalculation) {

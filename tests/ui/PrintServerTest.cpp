@@ -12,6 +12,7 @@
 
 #include "PrintServer.h"
 #include "UiFixture.h"
+#include "app/ChartWindow.h"
 #include "app/DialogSeam.h"
 #include "calculators/LoanComparisonPage.h"
 #include "reports/PrintSetupQt.h"
@@ -195,6 +196,47 @@ TEST_F(PrintServerTest, OnOtherPaperOrInLandscapeEveryPageArrivesWhole) {
   expectEveryFooter(a4);
   ASSERT_FALSE(a4.pageTexts.isEmpty());
   EXPECT_TRUE(a4.pageTexts[0].contains("Chart of Monthly Payments"));
+  EXPECT_TRUE(log.informationTexts().isEmpty())
+      << log.informationTexts().join("|").toStdString();
+}
+
+// The chart window's one-page report, picture and all, on the chosen paper: scaled
+// whole onto a landscape sheet and onto A4, its figures and footer on the page.
+TEST_F(PrintServerTest, TheChartPrintsWholeInLandscapeAndOnA4) {
+  ASSERT_TRUE(server.Ready());
+  samples("Amort");
+  QTest::keyClick(window.get(), Qt::Key_G, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  ASSERT_NE(window->ChartWindow(), nullptr);
+  struct Case {
+    const char *name;
+    QPageSize::PageSizeId paper;
+    QPageLayout::Orientation orientation;
+    double width, height; // of the job's page, in points
+  } cases[] = {
+      {"landscape Letter", QPageSize::Letter, QPageLayout::Landscape, 792, 612},
+      {"portrait A4", QPageSize::A4, QPageLayout::Portrait, 595.3, 841.9},
+  };
+  int jobs = 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    printSetup([&c](TPrintSetupDialog &setup) {
+      EXPECT_TRUE(setup.ChoosePaper(c.paper));
+      setup.ChooseOrientation(c.orientation);
+    });
+    window->ChartWindow()->findChild<QPushButton *>("btnChartPrint")->click();
+    const PdfFile job = readPdf(server.WaitForJob("ZEB_Office", ++jobs));
+    EXPECT_EQ(job.pages, 1);
+    EXPECT_NEAR(job.width, c.width, 0.5);
+    EXPECT_NEAR(job.height, c.height, 0.5);
+    expectEveryFooter(job);
+    ASSERT_FALSE(job.pageTexts.isEmpty());
+    for (const char *text : {"Amortization: balance month by month",
+                             "Payment date", "Monthly payment $786.70",
+                             "Total interest $183,212.97"})
+      EXPECT_TRUE(job.pageTexts[0].contains(text))
+          << text << "\n" << job.pageTexts[0].toStdString();
+  }
   EXPECT_TRUE(log.informationTexts().isEmpty())
       << log.informationTexts().join("|").toStdString();
 }

@@ -2,6 +2,7 @@
 // description the preview would show), the preview window's commands, and the PDF and
 // CSV files it writes.
 #include <QAction>
+#include <cmath>
 #include <QLabel>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -459,6 +461,53 @@ TEST_F(Reports, MonthlyPdfHasEveryPageWithItsHeaderAndFooter) {
     EXPECT_TRUE(last.contains(expected)) << expected << "\n" << last.toStdString();
   EXPECT_FALSE(last.contains("Loan Amortization Schedule - Monthly")) << "the title is on page 1 only";
   EXPECT_TRUE(pdfText(pdf, 10, 10).isEmpty()) << "nine pages";
+}
+
+// Every text is drawn as wide as the layout measured it, so a line that the layout
+// fitted to its object is never cut at the object's edge ("paid so fa" in print) and a
+// right-aligned amount ends where the layout put it. Each case fills an object exactly
+// with a line of words; pdftotext gives where the drawn words end.
+TEST(ReportPdf, TextsAreDrawnAsWideAsTheLayoutMeasuresThem) {
+  struct Case {
+    const char* name;
+    double pt;
+    bool bold;
+  } cases[] = {
+      {"disclaimer and descriptions, 8 pt", 8, false},
+      {"footer, 7 pt", 7, false},
+      {"figures, 10 pt bold", 10, true},
+      {"titles, 11 pt bold", 11, true},
+  };
+  const std::string line =
+      "the balance falls from $100,000.00 to $0.97 while the principal and interest paid so far";
+  QTemporaryDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double measured = TextWidthPx(line, c.pt, c.bold);
+    const int left = 40;
+    const int width = static_cast<int>(std::ceil(measured + 2 * kTextInset));
+    TPageDescription d;
+    d.title = "Widths";
+    d.pages.resize(1);
+    d.pages[0].items.push_back({TPageItem::Kind::Text, left, 100, width, 30, c.pt, c.bold, TAlign::Left, false, 1,
+                                line, "lblLine"});
+    const QString file = dir.filePath(QString("%1.pdf").arg(c.pt));
+    ASSERT_EQ(SaveReportPdf(d, file, nullptr), TOutputResult::Done);
+    QProcess p;
+    p.start("pdftotext", {"-bbox", file, "-"});
+    p.waitForFinished(60000);
+    const QString words = QString::fromUtf8(p.readAllStandardOutput());
+    double first = 1e9, last = -1;
+    auto it = QRegularExpression(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)")re").globalMatch(words);
+    while (it.hasNext()) {
+      const auto m = it.next();
+      first = std::min(first, m.captured(1).toDouble() * 96 / 72);
+      last = std::max(last, m.captured(2).toDouble() * 96 / 72);
+    }
+    ASSERT_GE(last, 0) << words.toStdString();
+    EXPECT_LE(last, left + width - kTextInset + 0.25) << "the last word runs past the object's edge";
+    EXPECT_NEAR(last - first, measured, measured * 0.006) << "drawn width against the layout's measure";
+  }
 }
 
 // A long PDF can be cancelled from its progress window; no half-written file stays.
