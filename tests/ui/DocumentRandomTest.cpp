@@ -28,7 +28,7 @@
 #include "calculators/AmortizationPage.h"
 #include "calculators/TabulonPage.h"
 #include "document/CalculatorDocument.h"
-#include "tests/ui/UiFixture.h"
+#include "tests/ui/DocumentFixture.h"
 #include "widgets/FieldStyle.h"
 #include "widgets/Guarded.h"
 #include "widgets/NumCtrl.h"
@@ -43,10 +43,7 @@ constexpr int kActionsBetweenSaves = 25;
 
 const char* const kPages[] = {"QC", "RC", "TB", "Amort", "LC", "FV", "Depreciation", "ROR", "DCF", "pgCapRate"};
 
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray readAll(const QString& path) { return test::ReadFileBytes(path); }
 
 // The first line where two files differ, for the failure's text.
 std::string firstDifference(const QByteArray& a, const QByteArray& b) {
@@ -68,23 +65,10 @@ struct Snapshot {
   friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
 
-class DocumentRandom : public test::MainWindowTest {
+class DocumentRandom : public test::DocumentWindowTest {
 protected:
-  void SetUp() override {
-    test::MainWindowTest::SetUp();
-    ASSERT_TRUE(dir.isValid());
-  }
-  QString path(const QString& name) const { return dir.filePath(name); }
   int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
 
-  void open(const QString& fullPath) {
-    dialogs.answers.push_back(fullPath);
-    window->Action("MnuFileOpen")->trigger();
-  }
-  void saveAs(const QString& fullPath) {
-    dialogs.answers.push_back(fullPath);
-    window->Action("mnuFileSaveAs")->trigger();
-  }
   // The messages of a document that could not be opened or saved: the system's
   // "An unidentified error has occurred." with the reason beneath it. (A calculation
   // error of a page, which has no reason beneath, is the page's answer to its values.)
@@ -120,8 +104,6 @@ protected:
     Guarded([&] { window->ShowPageByKey(page); });
   }
 
-  QTemporaryDir dir;
-  FileDialogScript dialogs;
   const unsigned seed = qEnvironmentVariableIsSet("ZEB_RANDOM_SEED")
                             ? static_cast<unsigned>(qEnvironmentVariableIntValue("ZEB_RANDOM_SEED"))
                             : 20261213u;

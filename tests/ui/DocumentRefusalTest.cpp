@@ -28,7 +28,7 @@
 #include "app/ShellDocument.h"
 #include "calculators/TabulonPage.h"
 #include "document/CalculatorDocument.h"
-#include "tests/ui/UiFixture.h"
+#include "tests/ui/DocumentFixture.h"
 #include "widgets/Mneyedit.h"
 #include "widgets/NumCtrl.h"
 #include "widgets/PictureField.h"
@@ -37,28 +37,12 @@
 namespace zeb {
 namespace {
 
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray readAll(const QString& path) { return test::ReadFileBytes(path); }
 
 QByteArray lineOf(const QString& path, int line) { return readAll(path).split('\n').value(line - 1).trimmed(); }
 
-class DocumentRefusal : public test::MainWindowTest {
+class DocumentRefusal : public test::DocumentWindowTest {
 protected:
-  void SetUp() override {
-    test::MainWindowTest::SetUp();
-    ASSERT_TRUE(dir.isValid());
-  }
-  QString path(const QString& name) const { return dir.filePath(name); }
-  void open(const QString& fullPath) {
-    dialogs.answers.push_back(fullPath);
-    window->Action("MnuFileOpen")->trigger();
-  }
-  void saveAs(const QString& fullPath) {
-    dialogs.answers.push_back(fullPath);
-    window->Action("mnuFileSaveAs")->trigger();
-  }
   // The messages' first lines, and the reason beneath the last one.
   QStringList headlines() const {
     QStringList out;
@@ -78,9 +62,6 @@ protected:
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(lines.join('\n'));
   }
-
-  QTemporaryDir dir;
-  FileDialogScript dialogs;
 };
 
 // ---- names that are no regular file ------------------------------------------------------------

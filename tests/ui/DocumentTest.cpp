@@ -16,7 +16,7 @@
 #include "calculators/AmortizationPage.h"
 #include "calculators/TabulonPage.h"
 #include "document/CalculatorDocument.h"
-#include "tests/ui/UiFixture.h"
+#include "tests/ui/DocumentFixture.h"
 #include "widgets/Mneyedit.h"
 #include "widgets/PictureField.h"
 #include "widgets/RadioGroup.h"
@@ -27,10 +27,7 @@ namespace {
 
 const QString kUnidentified = "An unidentified error has occurred.";
 
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray readAll(const QString& path) { return test::ReadFileBytes(path); }
 
 QList<QByteArray> fileLines(const QString& path) {
   QList<QByteArray> lines = readAll(path).split('\n');
@@ -44,13 +41,8 @@ void writeFile(const QString& path, const QByteArray& bytes) {
   f.write(bytes);
 }
 
-class Document : public test::MainWindowTest {
+class Document : public test::DocumentWindowTest {
 protected:
-  void SetUp() override {
-    test::MainWindowTest::SetUp();
-    ASSERT_TRUE(dir.isValid());
-  }
-  QString path(const QString& name) const { return dir.filePath(name); }
 
   // Sample values everywhere, with the schedule built on the Amortization page.
   void samplesWithSchedule() {
@@ -58,16 +50,6 @@ protected:
     window->ResetAllToSamples();
     log.entries.clear();
   }
-  // The commands as the menu runs them: a failure reaches the application-wide handler.
-  void saveAs(const QString& fullPath) {
-    dialogs.answers.push_back(fullPath);
-    window->Action("mnuFileSaveAs")->trigger();
-  }
-  void open(const QString& fullPath) {
-    dialogs.answers.push_back(fullPath);
-    window->Action("MnuFileOpen")->trigger();
-  }
-  void save() { window->Action("MnuFileSave")->trigger(); }
   QString caption(const QString& fileName) const { return kAppTitle + " - " + fileName; }
   // The first line of each message: the system's fixed text.
   QStringList headlines() const {
@@ -80,9 +62,6 @@ protected:
     const QStringList texts = log.informationTexts();
     return texts.isEmpty() ? QString() : MessageDisplayText(texts.last()).section('\n', 1).trimmed();
   }
-
-  QTemporaryDir dir;
-  FileDialogScript dialogs;
 };
 
 // ---- round trip -------------------------------------------------------------------------------------
