@@ -16,6 +16,7 @@
 #include "calculators/MortLib.h"
 #include "calculators/PageHost.h"
 #include "finance/Errors.h"
+#include "widgets/BusyCursor.h"
 #include "widgets/CompletingCombo.h"
 #include "widgets/FieldStyle.h"
 #include "widgets/Guarded.h"
@@ -35,15 +36,6 @@ const QString kAnnualHint = QStringLiteral("Click for Annual Amortization Report
 const QString kMonthlyHint = QStringLiteral("Click for Monthly Amortization Report ...");
 const QString kViewAnnual = QStringLiteral("View Annual Chart");
 const QString kViewMonthly = QStringLiteral("View Monthly Chart");
-
-// The hourglass for the length of a scope, restored also when an error leaves it.
-class WaitCursor {
-public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // BeginUpdate / EndUpdate of a grid, ended also when an error leaves the fill.
 class GridUpdate {
@@ -338,7 +330,7 @@ QString AmortizationPage::PrepaymentText() const {
 }
 
 void AmortizationPage::FillGrdAmortization() {
-  WaitCursor hourglass;
+  BusyCursor hourglass;
   const TMortgage& mortgage = engine();
   edtAmortPayment_->SetAsFloat(mortgage.Payment);
   writeGridHeadings();
