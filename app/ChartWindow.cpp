@@ -199,6 +199,17 @@ TfrmChart::TfrmChart(TfrmMain& main) : QWidget(&main, Qt::Window), main_(main) {
     main_.raise();
     main_.activateWindow();
   });
+  // The main window's print and help keys, for what this window shows: Ctrl+P previews
+  // the printed chart (as its Print button), F1 the help of the chart's page.
+  auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+  print->setObjectName("scChartPrint");
+  connect(print, &QShortcut::activated, this, [this] {
+    if (btnPrint_->isEnabled()) btnPrint_->click();
+  });
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  help->setObjectName("scChartHelp");
+  connect(help, &QShortcut::activated, this, [this] { Guarded([this] { showPageHelp(); }); });
+  btnPrint_->setToolTip("Print (Ctrl+P)");
   setTabOrder(view_, lblFigures_);
   setTabOrder(lblFigures_, btnView_);
 }
@@ -283,12 +294,15 @@ void TfrmChart::fillReport() {
   report.OnManualBuild = [this](TPageBuilder& page) { main_.BuildSinglePageReport(page); };
 }
 
+void TfrmChart::showPageHelp() {
+  const TPageInfo* page = TfrmMain::FindPage(pageKey_);
+  main_.ShowHelpContext(page ? page->helpButtonContext : 5);
+}
+
 void TfrmChart::btnPrintClick() {
   fillReport();
   TPreviewOptions options;
-  const TPageInfo* page = TfrmMain::FindPage(pageKey_);
-  const int context = page ? page->helpButtonContext : 5;
-  options.onHelp = [this, context] { main_.ShowHelpContext(context); };
+  options.onHelp = [this] { showPageHelp(); };
   PreviewReport(main_.Reports().Get("frChart"), options, main_.Printer(), this);
 }
 

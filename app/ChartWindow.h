@@ -70,6 +70,8 @@ protected:
 
 private:
   void fillReport();
+  // The help topic of the chart's page.
+  void showPageHelp();
   QSize pictureSize() const;
   void paintPicture(QPainter& painter) const;
   TfrmMain& main_;

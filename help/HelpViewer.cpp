@@ -1,5 +1,6 @@
 #include "help/HelpViewer.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QScreen>
@@ -12,6 +13,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "help/HelpTopics.h"
@@ -136,9 +138,27 @@ void HelpViewer::bringUp() {
     else
       placeOverOwner();
   }
+  followModalWindow();
   show();
   raise();
   activateWindow();
+}
+
+// Help asked for from a modal window (the print preview's Help button, F1 in the printer
+// set-up) has to take the user's clicks and keys while that window stays open: for that
+// time the help window depends on the modal window, which then does not block it (it is
+// raised over it as always). Once the modal window has gone it depends on the main window
+// again.
+void HelpViewer::followModalWindow() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == this) modal = nullptr;
+  QWindow* handle = windowHandle();
+  if (!modal && (!handle || handle->transientParent())) return;  // the usual case: the main window's, as made
+  QWidget* over = modal ? modal : parentWidget() ? parentWidget()->window() : nullptr;
+  if (!over) return;
+  over->winId();  // both windows need their native handles to stand in relation
+  winId();
+  windowHandle()->setTransientParent(over->windowHandle());
 }
 
 // The first opening: centred over the owner's window, on its screen. The window's own

@@ -48,6 +48,7 @@ protected:
 
 private:
   void placeOverOwner();
+  void followModalWindow();
   void display(int context);
   void back();
   void linkClicked(const QUrl& url);

@@ -16,6 +16,7 @@
 
 #include "UiFixture.h"
 #include "app/ChartWindow.h"
+#include "help/HelpViewer.h"
 #include "calculators/AmortizationPage.h"
 #include "calculators/DepreciationPage.h"
 #include "calculators/FutureValuesPage.h"
@@ -157,6 +158,32 @@ TEST_F(ChartWindow, ClosingAndOpeningAgainKeepsTheWindow) {
   ASSERT_TRUE(chart->isMinimized());
   chartButton->click();
   EXPECT_FALSE(chart->isMinimized()) << "the chart button brings a minimised chart window back";
+}
+
+// The chart window answers the keys a user knows from the main window for what it shows:
+// Ctrl+P previews the printed chart, F1 shows the help of the chart's page.
+TEST_F(ChartWindow, PrintAndHelpKeysWorkInTheChartWindow) {
+  samplePage("Amort");
+  TfrmChart* chart = openChart();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(chart));
+  {
+    ReportPreviewRecorder previews;
+    QTest::keyClick(chart, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(previews.previews.size(), 1u) << "Ctrl+P previews the printed chart";
+    EXPECT_NE(previews.previews[0].pages.PageText(0).find("Amortization: balance month by month"), std::string::npos);
+  }
+  QTest::keyClick(chart, Qt::Key_F1);
+  ASSERT_NE(window->Help(), nullptr) << "F1 shows help";
+  EXPECT_EQ(window->Help()->CurrentTopic(), TfrmMain::FindPage("Amort")->helpButtonContext);
+  window->Help()->close();
+
+  // On a page without a chart there is nothing to print.
+  window->ShowPageByKey("QC");
+  chart->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(chart));
+  ReportPreviewRecorder previews;
+  QTest::keyClick(chart, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_TRUE(previews.previews.empty());
 }
 
 TEST_F(ChartWindow, RedrawsOncePerRecalculation) {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QToolButton>
@@ -189,6 +190,31 @@ TEST_F(Help, HelpWindowOpensOverTheMainWindowThenWhereTheUserLeftIt) {
   EXPECT_EQ(viewer().pos(), chosen);
   find<QAction>("MnuHelpContents")->trigger();  // open already: stays where it stands
   EXPECT_EQ(viewer().pos(), chosen);
+}
+
+// Help asked for from a modal window (the print preview's Help button, F1 in the printer
+// set-up) is usable while that window stays open, and is the main window's again after it.
+TEST_F(Help, HelpAskedForFromAModalWindowTakesClicksWhileItIsOpen) {
+  const auto clickContents = [this] {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer()));
+    // Through the window system, where a window blocked by a modal one loses its clicks.
+    const QPushButton* button = viewer().findChild<QPushButton*>("btnHelpContents");
+    QTest::mouseClick(viewer().windowHandle(), Qt::LeftButton, {}, button->mapTo(&viewer(), button->rect().center()));
+  };
+  {
+    QDialog preview(window.get());
+    preview.setWindowModality(Qt::ApplicationModal);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    window->ShowHelpContext(50);
+    clickContents();
+    EXPECT_EQ(topic(), kHelpContentsContext) << "the click reached the help window";
+  }
+  window->ShowHelpContext(50);
+  clickContents();
+  EXPECT_EQ(topic(), kHelpContentsContext) << "after the modal window has gone";
+  window->close();
+  EXPECT_FALSE(viewer().isVisible()) << "and it still quits with the main window";
 }
 
 TEST_F(Help, NoHelpWindowUntilHelpIsAskedFor) {
