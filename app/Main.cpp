@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -52,6 +53,9 @@ QToolButton* pictureButton(QWidget* parent, const char* name, Glyph glyph, const
   b->setAutoRaise(false);
   b->setFocusPolicy(Qt::NoFocus);
   SetHint(b, hint);
+  // A picture has no caption to read: the button is named by its hint without the
+  // trailing dots ("Open ..." reads "Open"); the hint itself is its description.
+  b->setAccessibleName(QString(hint).remove(QRegularExpression("[ .]+$")));
   return b;
 }
 
@@ -160,6 +164,8 @@ void TfrmMain::buildFrame() {
 QWidget* TfrmMain::addPage(const QString& key, QWidget* content) {
   content->setObjectName(key);
   content->setProperty("pageKey", key);
+  // A screen reader names the page as the caption strip does.
+  if (const TPageInfo* page = FindPage(key)) content->setAccessibleName(page->name);
   nbkMain_->addWidget(content);
   pages_.insert(key, content);
   return content;

@@ -1,0 +1,710 @@
+#!/usr/bin/python3
+"""Walks the program's accessibility tree as a screen reader receives it.
+
+run-walk.sh starts this inside a session bus of its own with a virtual display; this
+script starts the program with the accessibility bridge on and, through AT-SPI:
+
+  * on every page (reached through its Calculators menu item, as a screen reader user
+    would activate it): the caption strip names the page; every entry field is found
+    by its role and caption; every result field says it is read-only and gives its
+    shown text; every button, option, tab and menu item is named by its caption; every
+    grid gives its cells with column and row headers; Tab announces the fields in the
+    page's tab order;
+  * every window of the WINDOWS table: opened by its keys, walked the same way, closed;
+  * messages: a calculation message and a document message are announced as alerts.
+
+Every wait is bounded, and a watchdog ends the walk (and the program) after
+WALK_SECONDS whatever happens. Prints what it checked; exits 1 when it found a gap.
+"""
+import argparse
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from dataclasses import dataclass, field
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+TITLE = "ZEB Devovederi Dunmarrow, 2.1.02"
+WALK_SECONDS = 170
+MATH_ERROR = "Valid results cannot be calculated using"
+UNIDENTIFIED_ERROR = "An unidentified error has occurred."
+
+# Roles as AT-SPI names them.
+TEXT_ROLES = {"text", "entry", "password text", "spin button"}
+NAMED_ROLES = {"push button", "toggle button", "radio button", "check box", "page tab",
+               "menu item", "check menu item", "radio menu item", "combo box", "table", "link"}
+
+
+@dataclass
+class Page:
+    """One page of the main window and what a screen reader must find on it."""
+    name: str                               # caption strip, menu item
+    entries: tuple = ()                     # (role, caption) of entry fields
+    results: tuple = ()                     # captions of result fields
+    buttons: tuple = ()                     # captions of buttons and options
+    grids: tuple = ()                       # (grid name, its column headers)
+    tab: tuple = ()                         # names announced by Tab from the entry focus
+    item: str = ""                          # Calculators menu item when not the name
+    prepare: tuple = ()                     # keys typed before the walk (xdotool names)
+
+
+PAGES = [
+    Page("Welcome", item="Welcome ...", buttons=("Continue",)),
+    Page("Calculator Menu",
+         buttons=("Welcome", "Quick Calculators", "Amortization Schedules", "Tabulon Calculator",
+                  "Loan Comparisons", "Future Values", "Refinancing Calculator",
+                  "Depreciation Calculator", "Rates of Return", "Net Present Values",
+                  "Capitalization Rates", "Submit Loan Application")),
+    Page("Quick Calculators",
+         entries=(("text", "Sales Price"), ("text", "Down Payment $"), ("text", "Down Payment %"),
+                  ("text", "Interest Rate"), ("text", "Term in Months")),
+         results=("Loan Amount", "Monthly Payment (P&I)"),
+         buttons=("Monthly Payment (P&I)", "Missing Loan Variables")),
+    Page("Amortization Schedules",
+         entries=(("text", "Loan Amount"), ("text", "Interest Rate"), ("text", "Term in Months"),
+                  ("combo box", "First Payment"), ("text", "First Payment Year")),
+         results=("Monthly Payment",),
+         buttons=("Create or Refresh Schedule", "Add Prepayments", "View Annual Chart"),
+         grids=(("Monthly Amortization Schedule", None),),
+         tab=("Loan Amount", "Interest Rate", "Term in Months", "First Payment", "First Payment Year",
+              "Create or Refresh Schedule", "Add Prepayments", "View Annual Chart",
+              "Monthly Amortization Schedule", "Loan Amount")),
+    Page("Tabulon Calculator",
+         entries=(("text", "Loan"), ("text", "Rate"), ("text", "Months")),
+         results=("PMT", "Total Amount Paid", "Interest Paid"),
+         grids=(("Tabulon Grid", None),),
+         tab=("Loan", "Rate", "Months")),
+    Page("Loan Comparisons",
+         entries=(("text", "Loan Amount 1"), ("text", "Interest Rate 1"), ("text", "# of Pmts 1"),
+                  ("text", "# of Points 1"), ("text", "Loan Amount 6")),
+         results=("Payment 1", "Total Paid 1", "Interest Paid 1", "Cost of Points 6"),
+         tab=("Loan Amount 1", "Interest Rate 1", "# of Pmts 1", "# of Points 1", "Loan Amount 2")),
+    Page("Future Values",
+         entries=(("text", "Beginning Balance 1"), ("combo box", "Compounding Frequency 1"),
+                  ("text", "Monthly Investment 1"), ("text", "Interest Rate 1"), ("text", "Months 1"),
+                  ("combo box", "Compounding Frequency 5")),
+         results=("Future Value 1", "Future Value 5"),
+         tab=("Beginning Balance 1", "Compounding Frequency 1", "Monthly Investment 1", "Interest Rate 1",
+              "Months 1", "Beginning Balance 2")),
+    Page("Refinancing Calculator",
+         entries=(("text", "Current Balance"), ("text", "New Balance"), ("text", "Closing Costs")),
+         results=("Payments Remaining",),
+         tab=("Current Balance", "Term in Months", "Interest Rate", "Payments Made", "New Balance")),
+    Page("Depreciation Calculator",
+         entries=(("text", "Depreciation Period"),),
+         results=("Total Depreciated",),
+         grids=(("Depreciation Schedule",
+                 ("Year", "Beginning Book Value", "Annual Depreciation Expense", "Total Depreciation")),)),
+    Page("Rates of Return",
+         entries=(("text", "Beginning Balance 1"), ("text", "Value at End of Period 1"),
+                  ("text", "Dividends Paid During Period 1")),
+         results=("Rate of Return (%) 1", "Rate of Return (%) 5"),
+         tab=("Beginning Balance 1", "Value at End of Period 1", "Dividends Paid During Period 1",
+              "Beginning Balance 2")),
+    Page("Net Present Values",
+         entries=(("text", "Cash Flows Year 1"), ("text", "Cash Flows Year 30"), ("text", "Discount Rate % 1")),
+         results=("Present Value 1", "Present Value 5"),
+         tab=("Cash Flows Year 1", "Cash Flows Year 2", "Cash Flows Year 3")),
+    Page("Capitalization Rate Calculator",
+         entries=(("text", "Net Operating Income 1"), ("text", "Value 1")),
+         results=("Capitalization Rate 1",),
+         buttons=("Net Operating Income", "Value", "Capitalization Rate"),
+         tab=("Net Operating Income 1", "Value 1", "Net Operating Income 2")),
+]
+
+
+@dataclass
+class Window:
+    """A window opened from the main window: its title, the keys that open it, how it
+    closes (keys, or the button of that name), and what must be found in it."""
+    title: str
+    open_keys: tuple
+    close_keys: tuple = ("Escape",)
+    close_button: str = ""
+    buttons: tuple = ()
+    entries: tuple = ()
+    results: tuple = ()
+    texts: tuple = ()                       # texts a label of the window must show
+    tab: str = ""                           # the page tab to show before the walk
+
+
+WINDOWS = [
+    Window(" About " + TITLE, ("alt+h", "a"), buttons=("OK",), texts=("2.1.02", "05/29/2002")),
+    Window("Disclaimer", ("alt+h", "d"), buttons=("OK",), texts=("NOTE:",)),
+    Window("Popup Calculator", ("ctrl+k",), close_button="Close", buttons=("Close", "M+", "MR", "=")),
+    Window("Quorvane - Loan Application", ("alt+c", "b"), close_button="Close Loan Application",
+           tab="Loan Application Form",
+           entries=(("text", "First Name"), ("text", "Last Name"), ("text", "Property Value"),
+                    ("combo box", "Property Type"), ("combo box", "Desired Loan Type")),
+           buttons=("Close Loan Application", "Introduction", "Loan Application Form",
+                    "Preview Submission", "Submit")),
+]
+
+
+# ---- the program ------------------------------------------------------------------------
+
+class Program:
+    def __init__(self, path, argv=()):
+        self.home = tempfile.mkdtemp(prefix="zeb-a11y-")
+        os.chmod(self.home, 0o700)
+        env = dict(os.environ)
+        for var, sub in (("HOME", ""), ("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"),
+                         ("XDG_CACHE_HOME", "cache"), ("XDG_RUNTIME_DIR", "run"), ("TMPDIR", "tmp")):
+            env[var] = os.path.join(self.home, sub)
+            os.makedirs(env[var], mode=0o700, exist_ok=True)
+        env.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   QT_ACCESSIBILITY="1", ZEB_INSTANCE_NAME="a11y-walk-%d" % os.getpid())
+        self.process = subprocess.Popen([path, *argv], env=env, stdin=subprocess.DEVNULL)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+
+
+# ---- AT-SPI helpers ---------------------------------------------------------------------
+
+def pump(seconds):
+    """Lets AT-SPI deliver its events for `seconds`."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.01)
+
+
+def wait_for(what, predicate, seconds=8.0):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        try:
+            value = predicate()
+        except SystemExit:
+            raise
+        except Exception:  # an object went away while we looked
+            value = None
+        if value:
+            return value
+        pump(0.05)
+    raise TimeoutError("timed out waiting for " + what)
+
+
+def role(o):
+    return o.getRoleName()
+
+
+def states(o):
+    try:
+        return o.getState()
+    except Exception:
+        return None
+
+
+def has(o, state):
+    s = states(o)
+    return bool(s and s.contains(state))
+
+
+def text_of(o):
+    try:
+        t = o.queryText()
+        return t.getText(0, -1)
+    except NotImplementedError:
+        return None
+
+
+def children(o):
+    try:
+        return [c for c in o if c is not None]
+    except Exception:
+        return []
+
+
+def descendants(o, showing_only=True, depth=0, skip_tables=True):
+    """Every descendant of `o` (shown ones only by default); a table's cells are left to
+    the grid check."""
+    out = []
+    if depth > 40:
+        return out
+    for c in children(o):
+        if showing_only and not has(c, pyatspi.STATE_SHOWING):
+            continue
+        out.append(c)
+        if skip_tables and role(c) == "table":
+            continue
+        out.extend(descendants(c, showing_only, depth + 1, skip_tables))
+    return out
+
+
+def keys(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], timeout=10, check=True)
+        pump(0.15)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "30", text], timeout=20, check=True)
+    pump(0.2)
+
+
+def announce(o):
+    """What a screen reader says for `o` getting the focus: name, role, value."""
+    r = role(o)
+    parts = [o.name or "(no name)", r]
+    if r == "combo box":
+        value = next((text_of(c) for c in children(o) if text_of(c) is not None), None)
+        if value:
+            parts.append(value)
+    elif r in TEXT_ROLES:
+        value = (text_of(o) or "").strip()
+        if has(o, pyatspi.STATE_READ_ONLY) or not has(o, pyatspi.STATE_EDITABLE):
+            parts.append("read only")
+        parts.append(value if value else "blank")
+    elif r in ("radio button", "check box"):
+        parts.append("checked" if has(o, pyatspi.STATE_CHECKED) else "not checked")
+    return ", ".join(parts)
+
+
+# ---- the walk ---------------------------------------------------------------------------
+
+class Walk:
+    def __init__(self, program):
+        self.program = program
+        self.gaps = []
+        self.focus_events = []
+        self.alert_events = []
+        self.app = None
+        self.frame = None
+        pyatspi.Registry.registerEventListener(self.on_focus, "object:state-changed:focused")
+        pyatspi.Registry.registerEventListener(self.on_window, "window:activate", "window:create",
+                                               "object:state-changed:showing")
+
+    # events
+    def on_focus(self, event):
+        if event.detail1 == 1 and self.app is not None:
+            try:
+                if event.source.get_process_id() == self.program.process.pid:
+                    self.focus_events.append(event.source)
+            except Exception:
+                pass
+
+    def on_window(self, event):
+        try:
+            if role(event.source) == "alert" and (event.type.startswith("window") or event.detail1 == 1):
+                self.alert_events.append((event.type, event.source))
+        except Exception:
+            pass
+
+    def gap(self, where, what):
+        self.gaps.append("%s: %s" % (where, what))
+        print("  GAP   %s: %s" % (where, what))
+
+    def ok(self, text):
+        print("  ok    " + text)
+
+    # the program's windows
+    def find_app(self):
+        def app():
+            if self.program.process.poll() is not None:
+                raise SystemExit("the program ended at start (exit code %s)" % self.program.process.returncode)
+            desktop = pyatspi.Registry.getDesktop(0)
+            for a in children(desktop):
+                if a.get_process_id() == self.program.process.pid:
+                    return a
+            return None
+        self.app = wait_for("the program on the accessibility bus", app, 30)
+        return self.app
+
+    def top(self, title=None, roles=("frame", "dialog", "alert", "window")):
+        for w in children(self.app):
+            if role(w) in roles and has(w, pyatspi.STATE_SHOWING) and (title is None or w.name == title):
+                return w
+        return None
+
+    def main_frame(self):
+        self.frame = wait_for("the main window", lambda: self.top(TITLE, ("frame",)), 30)
+        return self.frame
+
+    def activate_main(self):
+        # No window manager: the keyboard focus is given to the window directly.
+        subprocess.run(["xdotool", "search", "--name", "^" + re.escape(TITLE) + "$", "windowfocus",
+                        "--sync"], timeout=10, capture_output=True)
+        pump(0.3)
+
+    # pieces of the frame
+    def menu_bar(self):
+        return next(d for d in descendants(self.frame) if role(d) == "menu bar")
+
+    def menu(self, name):
+        return next(c for c in children(self.menu_bar()) if c.name == name)
+
+    def menu_item(self, menu_name, item_name):
+        for d in descendants(self.menu(menu_name), showing_only=False):
+            if d.name == item_name and role(d) == "menu item":
+                return d
+        raise LookupError("no menu item %r in %r" % (item_name, menu_name))
+
+    def press(self, o):
+        action = o.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        for wanted in ("press", "click", "activate", "Press", "Click"):
+            if wanted in names:
+                action.doAction(names.index(wanted))
+                return
+        action.doAction(0)
+
+    def stack(self):
+        """The page area: the first layered pane of the window."""
+        return next(d for d in descendants(self.frame) if role(d) == "layered pane")
+
+    def current_page(self):
+        pages = [c for c in children(self.stack()) if has(c, pyatspi.STATE_SHOWING)]
+        return pages[0] if len(pages) == 1 else None
+
+    def frame_labels(self):
+        """The labels of the window outside the page area (the caption strip's among them)."""
+        out, todo = [], children(self.frame)
+        while todo:
+            o = todo.pop(0)
+            if not has(o, pyatspi.STATE_SHOWING) or role(o) in ("layered pane", "menu bar"):
+                continue
+            if role(o) == "label":
+                out.append(o)
+            todo.extend(children(o))
+        return out
+
+    # checks that hold everywhere
+    def check_container(self, where, container, page=None, window=None):
+        """Names, read-only results, grids: what every page and window owes the reader."""
+        counts = {"entry": 0, "result": 0, "named": 0, "grid": 0}
+        seen_entries = {}
+        for o in descendants(container):
+            r = role(o)
+            name = o.name or ""
+            if r in TEXT_ROLES:
+                parent = o.parent
+                if parent is not None and role(parent) == "combo box":
+                    continue  # the drop-down's own edit, read with the box
+                read_only = has(o, pyatspi.STATE_READ_ONLY) or not has(o, pyatspi.STATE_EDITABLE)
+                if not name:
+                    self.gap(where, "a %s field has no name (text %r)" % (r, text_of(o)))
+                if read_only:
+                    counts["result"] += 1
+                    if not has(o, pyatspi.STATE_READ_ONLY):
+                        self.gap(where, "result field %r does not say it is read-only" % name)
+                    if text_of(o) is None:
+                        self.gap(where, "result field %r gives no text" % name)
+                else:
+                    counts["entry"] += 1
+                    seen_entries.setdefault((r, name), 0)
+                    seen_entries[(r, name)] += 1
+            elif r == "combo box":
+                counts["entry"] += 1
+                value = next((text_of(c) for c in children(o) if text_of(c) is not None), None)
+                if not name or (value and name == value and not name[-1:].isdigit()):
+                    self.gap(where, "drop-down list %r is named by its value %r" % (name, value))
+                seen_entries[("combo box", name)] = seen_entries.get(("combo box", name), 0) + 1
+            elif r in NAMED_ROLES:
+                counts["named"] += 1
+                if not name.strip():
+                    self.gap(where, "a %s has no name" % r)
+                elif re.search(r"(^|\s)&\S", name):
+                    self.gap(where, "%s %r keeps its accelerator mark" % (r, name))
+            if r == "table":
+                counts["grid"] += 1
+                self.check_grid(where, o)
+        for key, n in seen_entries.items():
+            if n > 1 and key[1]:
+                self.gap(where, "%d fields share the name %r" % (n, key[1]))
+        expected = page or window
+        if expected:
+            for r, caption in expected.entries:
+                if (r, caption) not in seen_entries:
+                    self.gap(where, "no %s named %r" % (r, caption))
+            names = {(role(o), o.name) for o in descendants(container)}
+            for caption in getattr(expected, "results", ()):
+                if not any(n == caption and r in TEXT_ROLES for r, n in names):
+                    self.gap(where, "no result field named %r" % caption)
+            for caption in expected.buttons:
+                if not any(n.strip() == caption and r in NAMED_ROLES for r, n in names):
+                    self.gap(where, "no button or option named %r" % caption)
+        self.ok("%s: %d entry fields, %d result fields, %d named buttons/options, %d grids"
+                % (where, counts["entry"], counts["result"], counts["named"], counts["grid"]))
+        return counts
+
+    def check_grid(self, where, grid, headers=None):
+        name = grid.name
+        if not name:
+            self.gap(where, "a grid has no name")
+        try:
+            table = grid.queryTable()
+        except NotImplementedError:
+            self.gap(where, "grid %r gives no table" % name)
+            return
+        columns, rows = table.nColumns, table.nRows
+        column_headers = []
+        for c in range(columns):
+            header = table.getColumnHeader(c)
+            text = header.name if header is not None else ""
+            if not text:
+                text = table.getColumnDescription(c)
+            column_headers.append(text)
+            if not text:
+                self.gap(where, "grid %r: column %d has no header" % (name, c + 1))
+        if headers and tuple(column_headers) != tuple(headers):
+            self.gap(where, "grid %r: column headers %r, expected %r" % (name, column_headers, headers))
+        shown = []
+        for r in range(min(rows, 3)):
+            header = table.getRowHeader(r)
+            row_header = header.name if header is not None else table.getRowDescription(r)
+            first = table.getAccessibleAt(r, 0)
+            first_text = first.name if first is not None else ""
+            if not row_header:
+                self.gap(where, "grid %r: row %d has no header" % (name, r + 1))
+            elif first_text and row_header != first_text:
+                self.gap(where, "grid %r: row %d header %r is not its first cell %r"
+                         % (name, r + 1, row_header, first_text))
+            cells = [table.getAccessibleAt(r, c) for c in range(columns)]
+            shown.append([c.name if c is not None else None for c in cells])
+            if any(c is None for c in cells):
+                self.gap(where, "grid %r: a cell of row %d cannot be reached" % (name, r + 1))
+        self.ok("grid %r: %d x %d, columns %s, first row %s"
+                % (name, rows, columns, column_headers, shown[0] if shown else "(empty)"))
+
+    def check_tab_order(self, where, expected):
+        """Tab from the page's entry focus; each stop must be announced by the expected name."""
+        self.focus_events.clear()
+        start = self.focused()
+        heard = [announce(start)] if start is not None else []
+        names = [start.name] if start is not None else []
+        for _ in range(len(expected) - 1):
+            self.focus_events.clear()
+            keys("Tab")
+            try:
+                wait_for("a focus event", lambda: self.focus_events, 3)
+            except TimeoutError:
+                self.gap(where, "Tab announced nothing after %r" % (names[-1] if names else None))
+                break
+            o = self.focus_events[-1]
+            heard.append(announce(o))
+            names.append(o.name)
+        print("  Tab   %s announces:" % where)
+        for h in heard:
+            print("          " + h)
+        if tuple(names) != tuple(expected):
+            self.gap(where, "Tab order announces %r, expected %r" % (names, list(expected)))
+        return heard
+
+    def focused(self):
+        def find():
+            for o in descendants(self.frame):
+                if has(o, pyatspi.STATE_FOCUSED) and role(o) not in ("frame", "menu bar"):
+                    return o
+            return None
+        try:
+            return wait_for("the focused field", find, 3)
+        except TimeoutError:
+            return None
+
+    # pages
+    def walk_page(self, page):
+        where = "page %r" % page.name
+        print("%s" % where)
+        try:
+            item = self.menu_item("Calculators", page.item or page.name)
+        except LookupError as error:
+            self.gap(where, str(error))
+            return
+        self.press(item)
+        try:
+            current = wait_for("the page", lambda: (p := self.current_page()) and p.name == page.name and p, 5)
+        except TimeoutError:
+            current = self.current_page()
+            self.gap(where, "the page shown is named %r" % (current.name if current else None))
+            if current is None:
+                return
+        labels = [l.name for l in self.frame_labels()]
+        if page.name in labels:
+            self.ok("caption strip and page both named %r" % page.name)
+        else:
+            self.gap(where, "the caption strip does not name the page (labels outside the page: %r)" % labels)
+        self.check_container(where, current, page=page)
+        for grid_name, headers in page.grids:
+            grids = [d for d in descendants(current) if role(d) == "table" and d.name == grid_name]
+            if not grids:
+                self.gap(where, "no grid named %r" % grid_name)
+            elif headers:
+                self.check_grid(where, grids[0], headers)
+        if page.tab:
+            self.check_tab_order(where, page.tab)
+
+    # the frame: button bar and menus
+    def walk_frame(self):
+        where = "main window"
+        print(where)
+        expected = ["Open", "Save", "Display Print Preview", "Reset values", "Display Popup Calculator",
+                    "Display Help", "Calculator Menu", "Exit ZEB Devovederi Dunmarrow"]
+        menu_button = next((d for d in descendants(self.frame)
+                            if role(d) == "push button" and d.name == "Calculator Menu"), None)
+        if menu_button is None:
+            self.gap(where, "no button named 'Calculator Menu'")
+            return
+        buttons = [c.name for c in children(menu_button.parent) if role(c) == "push button"]
+        for name in expected:
+            if name not in buttons:
+                self.gap(where, "button bar: no button named %r" % name)
+        self.ok("button bar: %s" % ", ".join(n or "(no name)" for n in buttons))
+        for menu in children(self.menu_bar()):
+            items = [d for d in descendants(menu, showing_only=False) if role(d).endswith("menu item")]
+            bad = [d.name for d in items if not d.name or re.search(r"(^|\s)&\S", d.name)]
+            if bad or not menu.name:
+                self.gap(where, "menu %r: items without a clean name %r" % (menu.name, bad))
+            self.ok("menu %r: %d items named (%s ...)" % (menu.name, len(items),
+                                                          ", ".join(d.name for d in items[:4])))
+
+    # windows
+    def walk_window(self, window):
+        where = "window %r" % window.title.strip()
+        print(where)
+        self.activate_main()
+        keys(*window.open_keys)
+        try:
+            w = wait_for("the window", lambda: self.top(window.title), 8)
+        except TimeoutError:
+            self.gap(where, "did not open with %s (windows: %r)"
+                     % ("+".join(window.open_keys), [c.name for c in children(self.app)]))
+            return
+        if window.tab:
+            tab = next((d for d in descendants(w) if role(d) == "page tab" and d.name == window.tab), None)
+            if tab is None:
+                self.gap(where, "no page tab named %r" % window.tab)
+            else:
+                self.press(tab)
+                pump(0.5)
+                where = "%s, page %r" % (where, window.tab)
+        self.check_container(where, w, window=window)
+        labels = " ".join(d.name or "" for d in descendants(w) if role(d) == "label")
+        for text in window.texts:
+            if text not in labels:
+                self.gap(where, "no label shows %r" % text)
+        if window.close_button:
+            button = next((d for d in descendants(w) if role(d) == "push button"
+                           and d.name.strip() == window.close_button), None)
+            if button is None:
+                self.gap(where, "no button named %r to close it" % window.close_button)
+                keys("Escape")
+            else:
+                self.press(button)
+        else:
+            keys(*window.close_keys)
+        try:
+            wait_for("the window to close", lambda: self.top(window.title) is None, 5)
+        except TimeoutError:
+            self.gap(where, "did not close")
+
+    # messages
+    def expect_alert(self, where, text, close_keys=("Return",)):
+        try:
+            alert = wait_for("an alert", lambda: self.top(None, ("alert",)), 8)
+        except TimeoutError:
+            roles = [(role(c), c.name) for c in children(self.app) if has(c, pyatspi.STATE_SHOWING)]
+            self.gap(where, "no alert announced (shown: %r)" % roles)
+            return
+        shown = " ".join(filter(None, [alert.name, alert.description] +
+                                [d.name for d in descendants(alert)] +
+                                [text_of(d) or "" for d in descendants(alert)]))
+        announced = [t for t, s in self.alert_events]
+        if text not in shown:
+            self.gap(where, "the alert does not read %r (reads %r)" % (text, shown[:200]))
+        else:
+            self.ok("%s announced as an alert (%s): %r" % (where, ", ".join(sorted(set(announced))) or "shown",
+                                                           text))
+        if not announced:
+            self.gap(where, "no event announced the alert")
+        keys(*close_keys)
+        try:
+            wait_for("the alert to close", lambda: self.top(None, ("alert",)) is None, 5)
+        except TimeoutError:
+            self.gap(where, "the alert did not close with %s" % "+".join(close_keys))
+        self.alert_events.clear()
+
+    def calculation_message(self):
+        """A calculation that cannot be made: a month count no savings survive."""
+        where = "calculation message"
+        print(where)
+        self.press(self.menu_item("Calculators", "Future Values"))
+        pump(0.5)
+        self.activate_main()
+        page = self.current_page()
+        months = next((d for d in descendants(page) if d.name == "Months 1"), None)
+        if months is None:
+            self.gap(where, "no field 'Months 1' to type into")
+            return
+        months.queryComponent().grabFocus()
+        pump(0.3)
+        keys("End", *["BackSpace"] * 4)
+        type_text("999999999")
+        self.alert_events.clear()
+        keys("Tab")
+        self.expect_alert(where, MATH_ERROR)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("program")
+    parser.add_argument("--only", help="walk only the pages whose names contain this text")
+    args = parser.parse_args()
+
+    Atspi.set_timeout(4000, 15000)
+    # A document that is no file: the program says so at start, in a message.
+    missing = os.path.join(tempfile.gettempdir(), "no-such-folder-%d" % os.getpid(), "loans.dmw")
+    program = Program(args.program, [missing])
+
+    def watchdog(*_):
+        print("walk: still running after %d s, stopped" % WALK_SECONDS, flush=True)
+        program.stop()
+        os._exit(2)
+    signal.signal(signal.SIGALRM, watchdog)
+    signal.alarm(WALK_SECONDS)
+
+    started = time.monotonic()
+    walk = Walk(program)
+    try:
+        walk.find_app()
+        print("program on the accessibility bus as %r" % walk.app.name)
+        print("document message")
+        walk.expect_alert("document message", UNIDENTIFIED_ERROR)
+        walk.main_frame()
+        walk.activate_main()
+        walk.walk_frame()
+        for page in PAGES:
+            if args.only and args.only.lower() not in page.name.lower():
+                continue
+            walk.walk_page(page)
+        if not args.only:
+            walk.calculation_message()
+            for window in WINDOWS:
+                walk.walk_window(window)
+    except Exception as error:  # a broken walk is a failed walk, with its reason
+        walk.gap("walk", "%s: %s" % (type(error).__name__, error))
+    finally:
+        program.stop()
+    print("walk took %.1f s; %d gaps" % (time.monotonic() - started, len(walk.gaps)))
+    for g in walk.gaps:
+        print("GAP " + g)
+    return 1 if walk.gaps else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
