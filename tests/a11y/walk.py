@@ -139,7 +139,8 @@ class Window:
 WINDOWS = [
     Window(" About " + TITLE, ("alt+h", "a"), buttons=("OK",), texts=("2.1.02", "05/29/2002")),
     Window("Disclaimer", ("alt+h", "d"), buttons=("OK",), texts=("NOTE:",)),
-    Window("Popup Calculator", ("ctrl+k",), close_button="Close", buttons=("Close", "M+", "MR", "=")),
+    Window("Popup Calculator", ("ctrl+k",), close_button="Close",
+           buttons=("Close", "Add to memory (Ctrl+P)", "Recall memory (Ctrl+R)", "Equals (Enter)")),
     Window("Quorvane - Loan Application", ("alt+c", "b"), close_button="Close Loan Application",
            tab="Loan Application Form",
            entries=(("text", "First Name"), ("text", "Last Name"), ("text", "Property Value"),
@@ -273,6 +274,8 @@ def announce(o):
         parts.append(value if value else "blank")
     elif r in ("radio button", "check box"):
         parts.append("checked" if has(o, pyatspi.STATE_CHECKED) else "not checked")
+    if o.description and o.description != o.name:
+        parts.append(o.description)
     return ", ".join(parts)
 
 
@@ -284,6 +287,7 @@ class Walk:
         self.gaps = []
         self.focus_events = []
         self.alert_events = []
+        self.grids_checked = set()
         self.app = None
         self.frame = None
         pyatspi.Registry.registerEventListener(self.on_focus, "object:state-changed:focused")
@@ -389,6 +393,7 @@ class Walk:
         """Names, read-only results, grids: what every page and window owes the reader."""
         counts = {"entry": 0, "result": 0, "named": 0, "grid": 0}
         seen_entries = {}
+        seen_names = {}  # (name, description) of every field: a reader tells fields apart by them
         for o in descendants(container):
             r = role(o)
             name = o.name or ""
@@ -399,6 +404,8 @@ class Walk:
                 read_only = has(o, pyatspi.STATE_READ_ONLY) or not has(o, pyatspi.STATE_EDITABLE)
                 if not name:
                     self.gap(where, "a %s field has no name (text %r)" % (r, text_of(o)))
+                key = (name, o.description or "")
+                seen_names[key] = seen_names.get(key, 0) + 1
                 if read_only:
                     counts["result"] += 1
                     if not has(o, pyatspi.STATE_READ_ONLY):
@@ -407,14 +414,15 @@ class Walk:
                         self.gap(where, "result field %r gives no text" % name)
                 else:
                     counts["entry"] += 1
-                    seen_entries.setdefault((r, name), 0)
-                    seen_entries[(r, name)] += 1
+                    seen_entries[(r, name)] = seen_entries.get((r, name), 0) + 1
             elif r == "combo box":
                 counts["entry"] += 1
                 value = next((text_of(c) for c in children(o) if text_of(c) is not None), None)
                 if not name or (value and name == value and not name[-1:].isdigit()):
                     self.gap(where, "drop-down list %r is named by its value %r" % (name, value))
                 seen_entries[("combo box", name)] = seen_entries.get(("combo box", name), 0) + 1
+                key = (name, o.description or "")
+                seen_names[key] = seen_names.get(key, 0) + 1
             elif r in NAMED_ROLES:
                 counts["named"] += 1
                 if not name.strip():
@@ -423,10 +431,12 @@ class Walk:
                     self.gap(where, "%s %r keeps its accelerator mark" % (r, name))
             if r == "table":
                 counts["grid"] += 1
-                self.check_grid(where, o)
-        for key, n in seen_entries.items():
-            if n > 1 and key[1]:
-                self.gap(where, "%d fields share the name %r" % (n, key[1]))
+                expected_headers = dict((page.grids if page else ()) or ()).get(name)
+                self.check_grid(where, o, expected_headers)
+        for (name, description), n in seen_names.items():
+            if n > 1 and name:
+                self.gap(where, "%d fields share the name %r%s" % (n, name, " and description %r" % description
+                                                                  if description else ""))
         expected = page or window
         if expected:
             for r, caption in expected.entries:
@@ -465,22 +475,27 @@ class Walk:
         if headers and tuple(column_headers) != tuple(headers):
             self.gap(where, "grid %r: column headers %r, expected %r" % (name, column_headers, headers))
         shown = []
-        for r in range(min(rows, 3)):
-            header = table.getRowHeader(r)
-            row_header = header.name if header is not None else table.getRowDescription(r)
-            first = table.getAccessibleAt(r, 0)
-            first_text = first.name if first is not None else ""
-            if not row_header:
-                self.gap(where, "grid %r: row %d has no header" % (name, r + 1))
-            elif first_text and row_header != first_text:
-                self.gap(where, "grid %r: row %d header %r is not its first cell %r"
-                         % (name, r + 1, row_header, first_text))
+        for r in range(rows):
+            if len(shown) == 3:
+                break
             cells = [table.getAccessibleAt(r, c) for c in range(columns)]
-            shown.append([c.name if c is not None else None for c in cells])
             if any(c is None for c in cells):
                 self.gap(where, "grid %r: a cell of row %d cannot be reached" % (name, r + 1))
+                break
+            texts = [c.name for c in cells]
+            if not any(t.strip() for t in texts):
+                continue  # an empty row has nothing to name it by
+            header = table.getRowHeader(r)
+            row_header = header.name if header is not None else table.getRowDescription(r)
+            if not row_header:
+                self.gap(where, "grid %r: row %d has no header" % (name, r + 1))
+            elif row_header != texts[0]:
+                self.gap(where, "grid %r: row %d header %r is not its first cell %r"
+                         % (name, r + 1, row_header, texts[0]))
+            shown.append(texts)
         self.ok("grid %r: %d x %d, columns %s, first row %s"
                 % (name, rows, columns, column_headers, shown[0] if shown else "(empty)"))
+        self.grids_checked.add(name)
 
     def check_tab_order(self, where, expected):
         """Tab from the page's entry focus; each stop must be announced by the expected name."""
@@ -517,6 +532,22 @@ class Walk:
         except TimeoutError:
             return None
 
+    def use_sample_values(self):
+        """Every calculator at its worked example, so that results and grids have figures:
+        the reset menu by its keys, as a keyboard user drops it (Ctrl+R) and chooses."""
+        print("sample values")
+        self.press(self.menu_item("Calculators", "Quick Calculators"))
+        pump(0.3)
+        self.activate_main()
+        keys("ctrl+r", "a")
+        page = self.current_page()
+        try:
+            wait_for("sample values", lambda: any((text_of(d) or "").strip() not in ("", "0.00")
+                                                  for d in descendants(page) if role(d) in TEXT_ROLES), 5)
+            self.ok("every calculator shows its sample values")
+        except TimeoutError:
+            self.gap("sample values", "Ctrl+R, A did not put the sample values in")
+
     # pages
     def walk_page(self, page):
         where = "page %r" % page.name
@@ -540,12 +571,9 @@ class Walk:
         else:
             self.gap(where, "the caption strip does not name the page (labels outside the page: %r)" % labels)
         self.check_container(where, current, page=page)
-        for grid_name, headers in page.grids:
-            grids = [d for d in descendants(current) if role(d) == "table" and d.name == grid_name]
-            if not grids:
+        for grid_name, _ in page.grids:
+            if grid_name not in self.grids_checked:
                 self.gap(where, "no grid named %r" % grid_name)
-            elif headers:
-                self.check_grid(where, grids[0], headers)
         if page.tab:
             self.check_tab_order(where, page.tab)
 
@@ -583,7 +611,8 @@ class Walk:
             w = wait_for("the window", lambda: self.top(window.title), 8)
         except TimeoutError:
             self.gap(where, "did not open with %s (windows: %r)"
-                     % ("+".join(window.open_keys), [c.name for c in children(self.app)]))
+                     % ("+".join(window.open_keys), [(role(c), c.name, [d.name for d in descendants(c)][:6])
+                                                     for c in children(self.app)][1:]))
             return
         if window.tab:
             tab = next((d for d in descendants(w) if role(d) == "page tab" and d.name == window.tab), None)
@@ -663,7 +692,7 @@ class Walk:
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("program")
-    parser.add_argument("--only", help="walk only the pages whose names contain this text")
+    parser.add_argument("--only", help="walk only the pages, windows and messages whose names contain this text")
     args = parser.parse_args()
 
     Atspi.set_timeout(4000, 15000)
@@ -688,14 +717,14 @@ def main():
         walk.main_frame()
         walk.activate_main()
         walk.walk_frame()
-        for page in PAGES:
-            if args.only and args.only.lower() not in page.name.lower():
-                continue
-            walk.walk_page(page)
-        if not args.only:
-            walk.calculation_message()
-            for window in WINDOWS:
-                walk.walk_window(window)
+        walk.use_sample_values()
+        steps = [(page.name, lambda page=page: walk.walk_page(page)) for page in PAGES]
+        steps += [(window.title, lambda window=window: walk.walk_window(window)) for window in WINDOWS]
+        # Last: the bad figure it types stays in its field, and every later step would meet it.
+        steps.append(("calculation message", walk.calculation_message))
+        for name, step in steps:
+            if not args.only or args.only.lower() in name.lower():
+                step()
     except Exception as error:  # a broken walk is a failed walk, with its reason
         walk.gap("walk", "%s: %s" % (type(error).__name__, error))
     finally:
