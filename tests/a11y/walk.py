@@ -98,9 +98,10 @@ PAGES = [
          entries=(("text", "Current Balance"), ("text", "New Balance"), ("text", "Closing Costs")),
          results=("Payments Remaining",),
          tab=("Current Balance", "Term in Months", "Interest Rate", "Payments Made", "New Balance")),
-    Page("Depreciation Calculator",
+    Page("Depreciation Calculator", prepare=("Tab",),  # leaving the cost builds the schedule
          entries=(("text", "Depreciation Period"),),
          results=("Total Depreciated",),
+         tab=("Salvage Value", "Depreciation Period", "Straight Line"),
          grids=(("Depreciation Schedule",
                  ("Year", "Beginning Book Value", "Annual Depreciation Expense", "Total Depreciation")),)),
     Page("Rates of Return",
@@ -134,13 +135,16 @@ class Window:
     results: tuple = ()
     texts: tuple = ()                       # texts a label of the window must show
     tab: str = ""                           # the page tab to show before the walk
+    typed: tuple = ()                       # keys typed into the window, then
+    reads: tuple = ()                       # (object name, text its description must hold)
 
 
 WINDOWS = [
     Window(" About " + TITLE, ("alt+h", "a"), buttons=("OK",), texts=("2.1.02", "05/29/2002")),
     Window("Disclaimer", ("alt+h", "d"), buttons=("OK",), texts=("NOTE:",)),
     Window("Popup Calculator", ("ctrl+k",), close_button="Close",
-           buttons=("Close", "Add to memory (Ctrl+P)", "Recall memory (Ctrl+R)", "Equals (Enter)")),
+           buttons=("Close", "Add to memory (Ctrl+P)", "Recall memory (Ctrl+R)", "Equals (Enter)"),
+           typed=("1", "2", "plus", "3", "Return"), reads=(("Desk calculator", "15.00"),)),
     Window("Quorvane - Loan Application", ("alt+c", "b"), close_button="Close Loan Application",
            tab="Loan Application Form",
            entries=(("text", "First Name"), ("text", "Last Name"), ("text", "Property Value"),
@@ -410,7 +414,7 @@ class Walk:
                     counts["result"] += 1
                     if not has(o, pyatspi.STATE_READ_ONLY):
                         self.gap(where, "result field %r does not say it is read-only" % name)
-                    if text_of(o) is None:
+                    if not (text_of(o) or "").strip():
                         self.gap(where, "result field %r gives no text" % name)
                 else:
                     counts["entry"] += 1
@@ -539,14 +543,26 @@ class Walk:
         self.press(self.menu_item("Calculators", "Quick Calculators"))
         pump(0.3)
         self.activate_main()
-        keys("ctrl+r", "a")
+        # The menu drops at its button; Up wraps to its last item, which the reader announces.
+        keys("ctrl+r")
+        self.focus_events.clear()
+        keys("Up")
+        try:
+            item = wait_for("a menu item", lambda: self.focus_events, 3)[-1]
+            if (role(item), item.name) == ("menu item", "Use Sample Values for ALL Calculators"):
+                self.ok("reset menu announces %r" % announce(item))
+            else:
+                self.gap("reset menu", "Up announces %r" % announce(item))
+        except TimeoutError:
+            self.gap("reset menu", "moving in it announces nothing")
+        keys("Return")
         page = self.current_page()
         try:
             wait_for("sample values", lambda: any((text_of(d) or "").strip() not in ("", "0.00")
                                                   for d in descendants(page) if role(d) in TEXT_ROLES), 5)
             self.ok("every calculator shows its sample values")
         except TimeoutError:
-            self.gap("sample values", "Ctrl+R, A did not put the sample values in")
+            self.gap("sample values", "the reset menu did not put the sample values in")
 
     # pages
     def walk_page(self, page):
@@ -565,6 +581,10 @@ class Walk:
             self.gap(where, "the page shown is named %r" % (current.name if current else None))
             if current is None:
                 return
+        if page.prepare:
+            self.activate_main()
+            keys(*page.prepare)
+            pump(0.3)
         labels = [l.name for l in self.frame_labels()]
         if page.name in labels:
             self.ok("caption strip and page both named %r" % page.name)
@@ -627,6 +647,17 @@ class Walk:
         for text in window.texts:
             if text not in labels:
                 self.gap(where, "no label shows %r" % text)
+        if window.typed:
+            keys(*window.typed)
+            for name, text in window.reads:
+                o = next((d for d in descendants(w) if d.name == name), None)
+                if o is None:
+                    self.gap(where, "nothing named %r" % name)
+                elif text not in (o.description or ""):
+                    self.gap(where, "%r reads %r after %s, not %r" % (name, o.description, " ".join(window.typed),
+                                                                     text))
+                else:
+                    self.ok("%s typed: %s" % (" ".join(window.typed), announce(o)))
         if window.close_button:
             button = next((d for d in descendants(w) if role(d) == "push button"
                            and d.name.strip() == window.close_button), None)
