@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "widgets/DeskCalculator.h"
 #include "widgets/RotatedLabel.h"
 
 namespace zeb {
@@ -69,10 +70,55 @@ public:
   }
 };
 
+// The desk calculator's paper tape: a read-only text of several lines, which a screen
+// reader can read line by line; the toolkit would give a scroll area that paints its
+// lines no text at all.
+class AccessibleTape : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+  explicit AccessibleTape(TTapeView* tape) : QAccessibleWidget(tape, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = true;
+    s.multiLine = true;
+    return s;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return all();
+    return QAccessibleWidget::text(t);
+  }
+
+  QString text(int start, int end) const override { return all().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(all().size()); }
+  // The caret stands after the newest line, where the next one is printed.
+  int cursorPosition() const override { return characterCount(); }
+  void setCursorPosition(int) override {}
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  QRect characterRect(int) const override { return QRect(); }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = offset;
+    return QString();
+  }
+
+private:
+  QString all() const { return static_cast<TTapeView*>(widget())->Text(); }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   if (auto* box = qobject_cast<QComboBox*>(object)) return new AccessibleDropDown(box);
   if (auto* label = qobject_cast<TRotatedLabel*>(object)) return new AccessibleRotatedLabel(label);
+  if (auto* tape = qobject_cast<TTapeView*>(object)) return new AccessibleTape(tape);
   return nullptr;
 }
 

@@ -6,6 +6,7 @@
 //   names a box by its current text on this desktop, so the month box was read as
 //   "Dec" instead of "First Payment". The edit inside an editable box has the same name.
 // - The caption strip's rotated label reads as a label whose name is its text.
+// - The desk calculator's paper tape reads as a read-only text of its printed lines.
 //
 // InstallAccessibleInterfaces is called once, after the application object exists and
 // before the first window is built (TApplication does it; the UI tests' main too).

@@ -1,5 +1,6 @@
 #include "widgets/DeskCalculator.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -133,6 +134,22 @@ void TTapeView::Refresh() {
   updateRange();
   verticalScrollBar()->setValue(verticalScrollBar()->maximum());
   viewport()->update();
+  if (QAccessible::isActive()) {
+    const QString text = Text();
+    if (text != readText_) {
+      QAccessibleTextUpdateEvent changed(this, 0, readText_, text);
+      QAccessible::updateAccessibility(&changed);
+      readText_ = text;
+    }
+  }
+}
+
+QString TTapeView::Text() const {
+  QStringList lines;
+  // A separator run reads as a blank line, not as twenty underscores.
+  for (const TapeLine& line : model_.Tape())
+    lines << (line.kind == TapeKind::Separator ? QString() : QString::fromStdString(line.Text()).trimmed());
+  return lines.join('\n');
 }
 
 void TTapeView::resizeEvent(QResizeEvent* event) {

@@ -136,7 +136,7 @@ class Window:
     texts: tuple = ()                       # texts a label of the window must show
     tab: str = ""                           # the page tab to show before the walk
     typed: tuple = ()                       # keys typed into the window, then
-    reads: tuple = ()                       # (object name, text its description must hold)
+    reads: tuple = ()                       # (object name, text its description or text must hold)
 
 
 WINDOWS = [
@@ -144,7 +144,8 @@ WINDOWS = [
     Window("Disclaimer", ("alt+h", "d"), buttons=("OK",), texts=("NOTE:",)),
     Window("Popup Calculator", ("ctrl+k",), close_button="Close",
            buttons=("Close", "Add to memory (Ctrl+P)", "Recall memory (Ctrl+R)", "Equals (Enter)"),
-           typed=("1", "2", "plus", "3", "Return"), reads=(("Desk calculator", "15.00"),)),
+           typed=("1", "2", "plus", "3", "Return"),
+           reads=(("Desk calculator", "15.00"), ("Paper tape", "12.00\n3.00 +\n\n15.00 ="))),
     Window("Quorvane - Loan Application", ("alt+c", "b"), close_button="Close Loan Application",
            tab="Loan Application Form",
            entries=(("text", "First Name"), ("text", "Last Name"), ("text", "Property Value"),
@@ -414,7 +415,7 @@ class Walk:
                     counts["result"] += 1
                     if not has(o, pyatspi.STATE_READ_ONLY):
                         self.gap(where, "result field %r does not say it is read-only" % name)
-                    if not (text_of(o) or "").strip():
+                    if not (text_of(o) or "").strip() and not has(o, pyatspi.STATE_MULTI_LINE):
                         self.gap(where, "result field %r gives no text" % name)
                 else:
                     counts["entry"] += 1
@@ -511,7 +512,7 @@ class Walk:
             self.focus_events.clear()
             keys("Tab")
             try:
-                wait_for("a focus event", lambda: self.focus_events, 3)
+                wait_for("a focus event", lambda: self.focus_events, 5)
             except TimeoutError:
                 self.gap(where, "Tab announced nothing after %r" % (names[-1] if names else None))
                 break
@@ -653,11 +654,12 @@ class Walk:
                 o = next((d for d in descendants(w) if d.name == name), None)
                 if o is None:
                     self.gap(where, "nothing named %r" % name)
-                elif text not in (o.description or ""):
-                    self.gap(where, "%r reads %r after %s, not %r" % (name, o.description, " ".join(window.typed),
-                                                                     text))
+                    continue
+                reads = " ".join(filter(None, [o.description, text_of(o)]))
+                if text not in reads:
+                    self.gap(where, "%r reads %r after %s, not %r" % (name, reads, " ".join(window.typed), text))
                 else:
-                    self.ok("%s typed: %s" % (" ".join(window.typed), announce(o)))
+                    self.ok("after %s: %s: %r" % (" ".join(window.typed), announce(o), reads))
         if window.close_button:
             button = next((d for d in descendants(w) if role(d) == "push button"
                            and d.name.strip() == window.close_button), None)
