@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "widgets/DeskCalculator.h"
@@ -114,15 +115,43 @@ private:
   QString all() const { return static_cast<TTapeView*>(widget())->Text(); }
 };
 
+const char* const kLinkProperty = "zebLink";
+
+// A label standing for a link: named by its text, opened by its action.
+class AccessibleLink : public QAccessibleWidget {
+public:
+  explicit AccessibleLink(QLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+      return static_cast<QLabel*>(widget())->text();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.linked = true;
+    return s;
+  }
+  QStringList actionNames() const override { return QStringList{pressAction()} << QAccessibleWidget::actionNames(); }
+  void doAction(const QString& name) override {
+    if (name == pressAction()) QMetaObject::invokeMethod(widget(), "Activate", Qt::QueuedConnection);
+    else QAccessibleWidget::doAction(name);
+  }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   if (auto* box = qobject_cast<QComboBox*>(object)) return new AccessibleDropDown(box);
   if (auto* label = qobject_cast<TRotatedLabel*>(object)) return new AccessibleRotatedLabel(label);
   if (auto* tape = qobject_cast<TTapeView*>(object)) return new AccessibleTape(tape);
+  if (auto* label = qobject_cast<QLabel*>(object); label && label->property(kLinkProperty).toBool())
+    return new AccessibleLink(label);
   return nullptr;
 }
 
 }  // namespace
+
+void MarkAsLink(QLabel* label) { label->setProperty(kLinkProperty, true); }
 
 void InstallAccessibleInterfaces() {
   // The last factory installed is asked first, before the toolkit's own.

@@ -50,6 +50,7 @@ class Page:
     entries: tuple = ()                     # (role, caption) of entry fields
     results: tuple = ()                     # captions of result fields
     buttons: tuple = ()                     # captions of buttons and options
+    links: tuple = ()                       # texts of links
     grids: tuple = ()                       # (grid name, its column headers)
     tab: tuple = ()                         # names announced by Tab from the entry focus
     item: str = ""                          # Calculators menu item when not the name
@@ -57,7 +58,8 @@ class Page:
 
 
 PAGES = [
-    Page("Welcome", item="Welcome ...", buttons=("Continue",)),
+    Page("Welcome", item="Welcome ...", buttons=("Continue",),
+         links=("loans@quorvane.example", "www.quorvane.example")),
     Page("Calculator Menu",
          buttons=("Welcome", "Quick Calculators", "Amortization Schedules", "Tabulon Calculator",
                   "Loan Comparisons", "Future Values", "Refinancing Calculator",
@@ -131,6 +133,7 @@ class Window:
     close_keys: tuple = ("Escape",)
     close_button: str = ""
     buttons: tuple = ()
+    links: tuple = ()
     entries: tuple = ()
     results: tuple = ()
     texts: tuple = ()                       # texts a label of the window must show
@@ -140,7 +143,8 @@ class Window:
 
 
 WINDOWS = [
-    Window(" About " + TITLE, ("alt+h", "a"), buttons=("OK",), texts=("2.1.02", "05/29/2002")),
+    Window(" About " + TITLE, ("alt+h", "a"), buttons=("OK",), texts=("2.1.02", "05/29/2002"),
+           links=("http://www.quorvane.example/", "loans@quorvane.example")),
     Window("Disclaimer", ("alt+h", "d"), buttons=("OK",), texts=("NOTE:",)),
     Window("Popup Calculator", ("ctrl+k",), close_button="Close",
            buttons=("Close", "Add to memory (Ctrl+P)", "Recall memory (Ctrl+R)", "Equals (Enter)"),
@@ -293,6 +297,7 @@ class Walk:
         self.focus_events = []
         self.alert_events = []
         self.grids_checked = set()
+        self.dump = False
         self.app = None
         self.frame = None
         pyatspi.Registry.registerEventListener(self.on_focus, "object:state-changed:focused")
@@ -397,6 +402,9 @@ class Walk:
     def check_container(self, where, container, page=None, window=None):
         """Names, read-only results, grids: what every page and window owes the reader."""
         counts = {"entry": 0, "result": 0, "named": 0, "grid": 0}
+        if self.dump:
+            for o in descendants(container):
+                print("  dump  %s" % announce(o).replace("\n", " / "))
         seen_entries = {}
         seen_names = {}  # (name, description) of every field: a reader tells fields apart by them
         for o in descendants(container):
@@ -451,6 +459,18 @@ class Walk:
             for caption in getattr(expected, "results", ()):
                 if not any(n == caption and r in TEXT_ROLES for r, n in names):
                     self.gap(where, "no result field named %r" % caption)
+            for text in expected.links:
+                if ("link", text) not in names:
+                    self.gap(where, "no link named %r" % text)
+                else:
+                    link = next(o for o in descendants(container) if (role(o), o.name) == ("link", text))
+                    try:
+                        action = link.queryAction()
+                        actions = [action.getName(i) for i in range(action.nActions)]
+                    except NotImplementedError:
+                        actions = []
+                    if "press" not in actions and "Press" not in actions:
+                        self.gap(where, "link %r cannot be followed (actions %r)" % (text, actions))
             for caption in expected.buttons:
                 if not any(n.strip() == caption and r in NAMED_ROLES for r, n in names):
                     self.gap(where, "no button or option named %r" % caption)
@@ -725,6 +745,7 @@ class Walk:
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("program")
+    parser.add_argument("--dump", action="store_true", help="also print every object walked, as read")
     parser.add_argument("--only", help="walk only the pages, windows and messages whose names contain this text")
     args = parser.parse_args()
 
@@ -742,6 +763,7 @@ def main():
 
     started = time.monotonic()
     walk = Walk(program)
+    walk.dump = args.dump
     try:
         walk.find_app()
         print("program on the accessibility bus as %r" % walk.app.name)
