@@ -3,10 +3,11 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
 
-#include "widgets/DeskCalculator.h"
 #include "widgets/RotatedLabel.h"
 
 namespace zeb {
@@ -71,12 +72,21 @@ public:
   }
 };
 
-// The desk calculator's paper tape: a read-only text of several lines, which a screen
-// reader can read line by line; the toolkit would give a scroll area that paints its
-// lines no text at all.
-class AccessibleTape : public QAccessibleWidget, public QAccessibleTextInterface {
+// Views that paint their text themselves, and how to get that text.
+struct ShownText {
+  std::function<QString()> text;
+  bool caretAtEnd;
+};
+QHash<const QObject*, ShownText>& ShownTexts() {
+  static QHash<const QObject*, ShownText> texts;
+  return texts;
+}
+
+// Such a view: a read-only text of several lines, which a screen reader reads line by
+// line; the toolkit would give a view that paints its lines no text at all.
+class AccessibleShownText : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-  explicit AccessibleTape(TTapeView* tape) : QAccessibleWidget(tape, QAccessible::EditableText) {}
+  explicit AccessibleShownText(QWidget* view) : QAccessibleWidget(view, QAccessible::EditableText) {}
 
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -95,8 +105,10 @@ public:
 
   QString text(int start, int end) const override { return all().mid(start, end - start); }
   int characterCount() const override { return static_cast<int>(all().size()); }
-  // The caret stands after the newest line, where the next one is printed.
-  int cursorPosition() const override { return characterCount(); }
+  int cursorPosition() const override {
+    const auto it = ShownTexts().constFind(object());
+    return it != ShownTexts().cend() && it->caretAtEnd ? characterCount() : 0;
+  }
   void setCursorPosition(int) override {}
   void selection(int, int* start, int* end) const override { *start = *end = 0; }
   int selectionCount() const override { return 0; }
@@ -112,7 +124,10 @@ public:
   }
 
 private:
-  QString all() const { return static_cast<TTapeView*>(widget())->Text(); }
+  QString all() const {
+    const auto it = ShownTexts().constFind(object());
+    return it != ShownTexts().cend() ? it->text() : QString();
+  }
 };
 
 const char* const kLinkProperty = "zebLink";
@@ -139,11 +154,23 @@ public:
   }
 };
 
+// The toolkit class a class of ours is built on (ours live in a namespace).
+QLatin1String ToolkitClass(const QObject* object) {
+  const QMetaObject* mo = object->metaObject();
+  while (mo->superClass() && QLatin1String(mo->className()).contains(QLatin1String("::"))) mo = mo->superClass();
+  return QLatin1String(mo->className());
+}
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
+  // A window of ours built on a plain widget (the help window): the toolkit would call
+  // it a filler, and a screen reader would not hear that a window opened.
+  if (auto* w = static_cast<QWidget*>(object);
+      w->isWindow() && w->windowType() == Qt::Window && ToolkitClass(object) == QLatin1String("QWidget"))
+    return new QAccessibleWidget(w, QAccessible::Window);
   if (auto* box = qobject_cast<QComboBox*>(object)) return new AccessibleDropDown(box);
   if (auto* label = qobject_cast<TRotatedLabel*>(object)) return new AccessibleRotatedLabel(label);
-  if (auto* tape = qobject_cast<TTapeView*>(object)) return new AccessibleTape(tape);
+  if (ShownTexts().contains(object)) return new AccessibleShownText(static_cast<QWidget*>(object));
   if (auto* label = qobject_cast<QLabel*>(object); label && label->property(kLinkProperty).toBool())
     return new AccessibleLink(label);
   return nullptr;
@@ -152,6 +179,17 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 }  // namespace
 
 void MarkAsLink(QLabel* label) { label->setProperty(kLinkProperty, true); }
+
+void ReadAsText(QWidget* view, std::function<QString()> text, bool caretAtEnd) {
+  ShownTexts().insert(view, ShownText{std::move(text), caretAtEnd});
+  QObject::connect(view, &QObject::destroyed, [view] { ShownTexts().remove(view); });
+}
+
+void TellTextChanged(QWidget* view, const QString& before, const QString& after) {
+  if (!QAccessible::isActive() || before == after) return;
+  QAccessibleTextUpdateEvent changed(view, 0, before, after);
+  QAccessible::updateAccessibility(&changed);
+}
 
 void InstallAccessibleInterfaces() {
   // The last factory installed is asked first, before the toolkit's own.

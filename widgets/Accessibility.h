@@ -6,12 +6,18 @@
 //   names a box by its current text on this desktop, so the month box was read as
 //   "Dec" instead of "First Payment". The edit inside an editable box has the same name.
 // - The caption strip's rotated label reads as a label whose name is its text.
-// - The desk calculator's paper tape reads as a read-only text of its printed lines.
+// - A view that paints its own lines (the paper tape, a report page) reads as a
+//   read-only text of those lines (ReadAsText).
+// - A window of ours built on a plain widget (the help window) reads as a window.
 // - A label that stands for a link (MarkAsLink) reads as a link whose action opens it.
 //
 // InstallAccessibleInterfaces is called once, after the application object exists and
 // before the first window is built (TApplication does it; the UI tests' main too).
+#include <QString>
+#include <functional>
+
 class QLabel;
+class QWidget;
 
 namespace zeb {
 
@@ -22,5 +28,11 @@ void InstallAccessibleInterfaces();
 // label's constructor: a screen reader told of the label before (a name set, say) keeps
 // what it was told.
 void MarkAsLink(QLabel* label);
+
+// Makes `view` read as a read-only text of several lines: what `text` gives when a
+// screen reader reads it, the caret at its end or its start. Called first thing in the
+// view's constructor, like MarkAsLink. TellTextChanged tells a screen reader of a change.
+void ReadAsText(QWidget* view, std::function<QString()> text, bool caretAtEnd);
+void TellTextChanged(QWidget* view, const QString& before, const QString& after);
 
 }  // namespace zeb

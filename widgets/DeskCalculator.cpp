@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "widgets/Accessibility.h"
 #include "widgets/Bevel.h"
 #include "widgets/Messages.h"
 #include "widgets/UiText.h"
@@ -104,6 +105,8 @@ int keyFor(const QKeyEvent& e) {
 // ---- paper tape ----------------------------------------------------------------------------
 
 TTapeView::TTapeView(const DeskCalculator& model, QWidget* parent) : QAbstractScrollArea(parent), model_(model) {
+  // Read by a screen reader from the newest line, where the next one is printed.
+  ReadAsText(this, [this] { return Text(); }, true);
   setObjectName("Tape");
   setFocusPolicy(Qt::NoFocus);
   setFrameShape(QFrame::NoFrame);
@@ -136,11 +139,8 @@ void TTapeView::Refresh() {
   viewport()->update();
   if (QAccessible::isActive()) {
     const QString text = Text();
-    if (text != readText_) {
-      QAccessibleTextUpdateEvent changed(this, 0, readText_, text);
-      QAccessible::updateAccessibility(&changed);
-      readText_ = text;
-    }
+    TellTextChanged(this, readText_, text);
+    readText_ = text;
   }
 }
 

@@ -138,6 +138,7 @@ class Window:
     results: tuple = ()
     texts: tuple = ()                       # texts a label of the window must show
     tab: str = ""                           # the page tab to show before the walk
+    page: str = ""                          # the page it is opened from
     typed: tuple = ()                       # keys typed into the window, then
     reads: tuple = ()                       # (object name, text its description or text must hold)
 
@@ -150,6 +151,10 @@ WINDOWS = [
            buttons=("Close", "Add to memory (Ctrl+P)", "Recall memory (Ctrl+R)", "Equals (Enter)"),
            typed=("1", "2", "plus", "3", "Return"),
            reads=(("Desk calculator", "15.00"), ("Paper tape", "12.00\n3.00 +\n\n15.00 ="))),
+    Window("Preview", ("ctrl+p",), close_button="Close", page="Amortization Schedules",
+           buttons=("Print", "Save as PDF…", "Close"),
+           reads=(("Report page", "Page 1 of "), ("Report page", "100,000.00"), ("Report page", "$786.70"))),
+    Window("Devovederi Dunmarrow Help", ("F1",), page="Amortization Schedules"),
     Window("Quorvane - Loan Application", ("alt+c", "b"), close_button="Close Loan Application",
            tab="Loan Application Form",
            entries=(("text", "First Name"), ("text", "Last Name"), ("text", "Property Value"),
@@ -646,6 +651,9 @@ class Walk:
     def walk_window(self, window):
         where = "window %r" % window.title.strip()
         print(where)
+        if window.page:
+            self.press(self.menu_item("Calculators", window.page))
+            pump(0.3)
         self.activate_main()
         keys(*window.open_keys)
         try:
@@ -670,6 +678,7 @@ class Walk:
                 self.gap(where, "no label shows %r" % text)
         if window.typed:
             keys(*window.typed)
+        if window.reads:
             for name, text in window.reads:
                 o = next((d for d in descendants(w) if d.name == name), None)
                 if o is None:
@@ -677,9 +686,9 @@ class Walk:
                     continue
                 reads = " ".join(filter(None, [o.description, text_of(o)]))
                 if text not in reads:
-                    self.gap(where, "%r reads %r after %s, not %r" % (name, reads, " ".join(window.typed), text))
+                    self.gap(where, "%r reads %r, without %r" % (name, reads[:300], text))
                 else:
-                    self.ok("after %s: %s: %r" % (" ".join(window.typed), announce(o), reads))
+                    self.ok("%s reads %r" % (name, reads if len(reads) < 120 else reads[:117] + "..."))
         if window.close_button:
             button = next((d for d in descendants(w) if role(d) == "push button"
                            and d.name.strip() == window.close_button), None)
