@@ -17,7 +17,7 @@ if [ "${1:-}" = "--in-session" ]; then
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
   launcher=$!
   trap 'kill "$launcher" 2>/dev/null || true' EXIT
-  "$python" "$here/walk.py" "$program" "$@"
+  "$python" -B "$here/walk.py" "$program" "$@"
   exit
 fi
 

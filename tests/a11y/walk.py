@@ -10,8 +10,12 @@ script starts the program with the accessibility bridge on and, through AT-SPI:
     shown text; every button, option, tab and menu item is named by its caption; every
     grid gives its cells with column and row headers; Tab announces the fields in the
     page's tab order;
-  * every window of the WINDOWS table: opened by its keys, walked the same way, closed;
+  * every window (About, Disclaimer, the popup calculator, the print preview, help,
+    the loan application): opened by its keys, walked the same way, its links named and
+    followable, what it shows read as text, closed;
   * messages: a calculation message and a document message are announced as alerts.
+
+What each page and window must show is in the tables of screens.py.
 
 Every wait is bounded, and a watchdog ends the walk (and the program) after
 WALK_SECONDS whatever happens. Prints what it checked; exits 1 when it found a gap.
@@ -19,20 +23,20 @@ WALK_SECONDS whatever happens. Prints what it checked; exits 1 when it found a g
 import argparse
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
 import tempfile
 import time
-from dataclasses import dataclass, field
-
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-TITLE = "ZEB Devovederi Dunmarrow, 2.1.02"
+from screens import PAGES, TITLE, WINDOWS  # noqa: E402
+
 WALK_SECONDS = 170
 MATH_ERROR = "Valid results cannot be calculated using"
 UNIDENTIFIED_ERROR = "An unidentified error has occurred."
@@ -41,127 +45,6 @@ UNIDENTIFIED_ERROR = "An unidentified error has occurred."
 TEXT_ROLES = {"text", "entry", "password text", "spin button"}
 NAMED_ROLES = {"push button", "toggle button", "radio button", "check box", "page tab",
                "menu item", "check menu item", "radio menu item", "combo box", "table", "link"}
-
-
-@dataclass
-class Page:
-    """One page of the main window and what a screen reader must find on it."""
-    name: str                               # caption strip, menu item
-    entries: tuple = ()                     # (role, caption) of entry fields
-    results: tuple = ()                     # captions of result fields
-    buttons: tuple = ()                     # captions of buttons and options
-    links: tuple = ()                       # texts of links
-    grids: tuple = ()                       # (grid name, its column headers)
-    tab: tuple = ()                         # names announced by Tab from the entry focus
-    item: str = ""                          # Calculators menu item when not the name
-    prepare: tuple = ()                     # keys typed before the walk (xdotool names)
-
-
-PAGES = [
-    Page("Welcome", item="Welcome ...", buttons=("Continue",),
-         links=("loans@quorvane.example", "www.quorvane.example")),
-    Page("Calculator Menu",
-         buttons=("Welcome", "Quick Calculators", "Amortization Schedules", "Tabulon Calculator",
-                  "Loan Comparisons", "Future Values", "Refinancing Calculator",
-                  "Depreciation Calculator", "Rates of Return", "Net Present Values",
-                  "Capitalization Rates", "Submit Loan Application")),
-    Page("Quick Calculators",
-         entries=(("text", "Sales Price"), ("text", "Down Payment $"), ("text", "Down Payment %"),
-                  ("text", "Interest Rate"), ("text", "Term in Months")),
-         results=("Loan Amount", "Monthly Payment (P&I)"),
-         buttons=("Monthly Payment (P&I)", "Missing Loan Variables")),
-    Page("Amortization Schedules",
-         entries=(("text", "Loan Amount"), ("text", "Interest Rate"), ("text", "Term in Months"),
-                  ("combo box", "First Payment"), ("text", "First Payment Year")),
-         results=("Monthly Payment",),
-         buttons=("Create or Refresh Schedule", "Add Prepayments", "View Annual Chart"),
-         grids=(("Monthly Amortization Schedule", None),),
-         tab=("Loan Amount", "Interest Rate", "Term in Months", "First Payment", "First Payment Year",
-              "Create or Refresh Schedule", "Add Prepayments", "View Annual Chart",
-              "Monthly Amortization Schedule", "Loan Amount")),
-    Page("Tabulon Calculator",
-         entries=(("text", "Loan"), ("text", "Rate"), ("text", "Months")),
-         results=("PMT", "Total Amount Paid", "Interest Paid"),
-         grids=(("Tabulon Grid", None),),
-         tab=("Loan", "Rate", "Months")),
-    Page("Loan Comparisons",
-         entries=(("text", "Loan Amount 1"), ("text", "Interest Rate 1"), ("text", "# of Pmts 1"),
-                  ("text", "# of Points 1"), ("text", "Loan Amount 6")),
-         results=("Payment 1", "Total Paid 1", "Interest Paid 1", "Cost of Points 6"),
-         tab=("Loan Amount 1", "Interest Rate 1", "# of Pmts 1", "# of Points 1", "Loan Amount 2")),
-    Page("Future Values",
-         entries=(("text", "Beginning Balance 1"), ("combo box", "Compounding Frequency 1"),
-                  ("text", "Monthly Investment 1"), ("text", "Interest Rate 1"), ("text", "Months 1"),
-                  ("combo box", "Compounding Frequency 5")),
-         results=("Future Value 1", "Future Value 5"),
-         tab=("Beginning Balance 1", "Compounding Frequency 1", "Monthly Investment 1", "Interest Rate 1",
-              "Months 1", "Beginning Balance 2")),
-    Page("Refinancing Calculator",
-         entries=(("text", "Current Balance"), ("text", "New Balance"), ("text", "Closing Costs")),
-         results=("Payments Remaining",),
-         tab=("Current Balance", "Term in Months", "Interest Rate", "Payments Made", "New Balance")),
-    Page("Depreciation Calculator", prepare=("Tab",),  # leaving the cost builds the schedule
-         entries=(("text", "Depreciation Period"),),
-         results=("Total Depreciated",),
-         tab=("Salvage Value", "Depreciation Period", "Straight Line"),
-         grids=(("Depreciation Schedule",
-                 ("Year", "Beginning Book Value", "Annual Depreciation Expense", "Total Depreciation")),)),
-    Page("Rates of Return",
-         entries=(("text", "Beginning Balance 1"), ("text", "Value at End of Period 1"),
-                  ("text", "Dividends Paid During Period 1")),
-         results=("Rate of Return (%) 1", "Rate of Return (%) 5"),
-         tab=("Beginning Balance 1", "Value at End of Period 1", "Dividends Paid During Period 1",
-              "Beginning Balance 2")),
-    Page("Net Present Values",
-         entries=(("text", "Cash Flows Year 1"), ("text", "Cash Flows Year 30"), ("text", "Discount Rate % 1")),
-         results=("Present Value 1", "Present Value 5"),
-         tab=("Cash Flows Year 1", "Cash Flows Year 2", "Cash Flows Year 3")),
-    Page("Capitalization Rate Calculator",
-         entries=(("text", "Net Operating Income 1"), ("text", "Value 1")),
-         results=("Capitalization Rate 1",),
-         buttons=("Net Operating Income", "Value", "Capitalization Rate"),
-         tab=("Net Operating Income 1", "Value 1", "Net Operating Income 2")),
-]
-
-
-@dataclass
-class Window:
-    """A window opened from the main window: its title, the keys that open it, how it
-    closes (keys, or the button of that name), and what must be found in it."""
-    title: str
-    open_keys: tuple
-    close_keys: tuple = ("Escape",)
-    close_button: str = ""
-    buttons: tuple = ()
-    links: tuple = ()
-    entries: tuple = ()
-    results: tuple = ()
-    texts: tuple = ()                       # texts a label of the window must show
-    tab: str = ""                           # the page tab to show before the walk
-    page: str = ""                          # the page it is opened from
-    typed: tuple = ()                       # keys typed into the window, then
-    reads: tuple = ()                       # (object name, text its description or text must hold)
-
-
-WINDOWS = [
-    Window(" About " + TITLE, ("alt+h", "a"), buttons=("OK",), texts=("2.1.02", "05/29/2002"),
-           links=("http://www.quorvane.example/", "loans@quorvane.example")),
-    Window("Disclaimer", ("alt+h", "d"), buttons=("OK",), texts=("NOTE:",)),
-    Window("Popup Calculator", ("ctrl+k",), close_button="Close",
-           buttons=("Close", "Add to memory (Ctrl+P)", "Recall memory (Ctrl+R)", "Equals (Enter)"),
-           typed=("1", "2", "plus", "3", "Return"),
-           reads=(("Desk calculator", "15.00"), ("Paper tape", "12.00\n3.00 +\n\n15.00 ="))),
-    Window("Preview", ("ctrl+p",), close_button="Close", page="Amortization Schedules",
-           buttons=("Print", "Save as PDF…", "Close"),
-           reads=(("Report page", "Page 1 of "), ("Report page", "100,000.00"), ("Report page", "$786.70"))),
-    Window("Devovederi Dunmarrow Help", ("F1",), page="Amortization Schedules"),
-    Window("Quorvane - Loan Application", ("alt+c", "b"), close_button="Close Loan Application",
-           tab="Loan Application Form",
-           entries=(("text", "First Name"), ("text", "Last Name"), ("text", "Property Value"),
-                    ("combo box", "Property Type"), ("combo box", "Desired Loan Type")),
-           buttons=("Close Loan Application", "Introduction", "Loan Application Form",
-                    "Preview Submission", "Submit")),
-]
 
 
 # ---- the program ------------------------------------------------------------------------
@@ -186,6 +69,8 @@ class Program:
                 self.process.wait(5)
             except subprocess.TimeoutExpired:
                 self.process.kill()
+                self.process.wait(5)
+        shutil.rmtree(self.home, ignore_errors=True)
 
 
 # ---- AT-SPI helpers ---------------------------------------------------------------------
@@ -357,9 +242,31 @@ class Walk:
 
     def activate_main(self):
         # No window manager: the keyboard focus is given to the window directly.
-        subprocess.run(["xdotool", "search", "--name", "^" + re.escape(TITLE) + "$", "windowfocus",
-                        "--sync"], timeout=10, capture_output=True)
+        subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(TITLE) + "$",
+                        "windowfocus", "--sync"], timeout=10, capture_output=True)
         pump(0.3)
+
+    def open_by_keys(self, window):
+        """Opens `window` from the keyboard: its shortcut, or its menu item. A menu is
+        dropped by its Alt key and walked down with the arrow keys until the reader
+        announces the item; Enter chooses it."""
+        if not window.menu:
+            keys(*window.open_keys)
+            return True
+        drop, item = window.menu
+        self.focus_events.clear()
+        keys(drop)
+        for _ in range(20):
+            try:
+                heard = wait_for("a menu item", lambda: [o for o in self.focus_events if role(o) == "menu item"], 8)
+            except TimeoutError:
+                return False
+            if heard[-1].name == item:
+                keys("Return")
+                return True
+            self.focus_events.clear()
+            keys("Down")
+        return False
 
     # pieces of the frame
     def menu_bar(self):
@@ -436,7 +343,7 @@ class Walk:
             elif r == "combo box":
                 counts["entry"] += 1
                 value = next((text_of(c) for c in children(o) if text_of(c) is not None), None)
-                if not name or (value and name == value and not name[-1:].isdigit()):
+                if not name or name == value:
                     self.gap(where, "drop-down list %r is named by its value %r" % (name, value))
                 seen_entries[("combo box", name)] = seen_entries.get(("combo box", name), 0) + 1
                 key = (name, o.description or "")
@@ -449,8 +356,8 @@ class Walk:
                     self.gap(where, "%s %r keeps its accelerator mark" % (r, name))
             if r == "table":
                 counts["grid"] += 1
-                expected_headers = dict((page.grids if page else ()) or ()).get(name)
-                self.check_grid(where, o, expected_headers)
+                expected_grids = dict(page.grids if page else ())
+                self.check_grid(where, o, expected_grids.get(name), figures=name in expected_grids)
         for (name, description), n in seen_names.items():
             if n > 1 and name:
                 self.gap(where, "%d fields share the name %r%s" % (n, name, " and description %r" % description
@@ -483,7 +390,9 @@ class Walk:
                 % (where, counts["entry"], counts["result"], counts["named"], counts["grid"]))
         return counts
 
-    def check_grid(self, where, grid, headers=None):
+    def check_grid(self, where, grid, headers=None, figures=False):
+        """Column headers (`headers` when given), and for the first rows with figures a
+        row header that is the row's first cell; `figures`: the grid must have some."""
         name = grid.name
         if not name:
             self.gap(where, "a grid has no name")
@@ -523,6 +432,8 @@ class Walk:
                 self.gap(where, "grid %r: row %d header %r is not its first cell %r"
                          % (name, r + 1, row_header, texts[0]))
             shown.append(texts)
+        if figures and not shown:
+            self.gap(where, "grid %r shows no figures to read" % name)
         self.ok("grid %r: %d x %d, columns %s, first row %s"
                 % (name, rows, columns, column_headers, shown[0] if shown else "(empty)"))
         self.grids_checked.add(name)
@@ -655,13 +566,17 @@ class Walk:
             self.press(self.menu_item("Calculators", window.page))
             pump(0.3)
         self.activate_main()
-        keys(*window.open_keys)
+        how = " ".join(window.menu) if window.menu else "+".join(window.open_keys)
+        if not self.open_by_keys(window):
+            self.gap(where, "%s did not announce the way to the window" % how)
+            keys("Escape")
+            return
         try:
-            w = wait_for("the window", lambda: self.top(window.title), 8)
+            w = wait_for("the window", lambda: self.top(window.title), 15)
         except TimeoutError:
             self.gap(where, "did not open with %s (windows: %r)"
-                     % ("+".join(window.open_keys), [(role(c), c.name, [d.name for d in descendants(c)][:6])
-                                                     for c in children(self.app)][1:]))
+                     % (how, [(role(c), c.name, [d.name for d in descendants(c)][:6])
+                              for c in children(self.app)][1:]))
             return
         if window.tab:
             tab = next((d for d in descendants(w) if role(d) == "page tab" and d.name == window.tab), None)
