@@ -455,11 +455,37 @@ class Walk:
             o = self.focus_events[-1]
             heard.append(announce(o))
             names.append(o.name)
+            if role(o) == "table":
+                heard.extend(self.move_in_grid(where, o))
         print("  Tab   %s announces:" % where)
         for h in heard:
             print("          " + h)
         if tuple(names) != tuple(expected):
             self.gap(where, "Tab order announces %r, expected %r" % (names, list(expected)))
+        return heard
+
+    def move_in_grid(self, where, grid):
+        """Down and Right in a grid: the reader hears each cell with its column and row
+        headers. Tab then leaves the grid from wherever the arrows went."""
+        heard = []
+        table = grid.queryTable()
+        for key in ("Down", "Right"):
+            self.focus_events.clear()
+            keys(key)
+            try:
+                cell = wait_for("a cell", lambda: [o for o in self.focus_events if role(o) == "table cell"], 5)[-1]
+            except TimeoutError:
+                self.gap(where, "%s in grid %r announced no cell" % (key, grid.name))
+                continue
+            index = cell.getIndexInParent()
+            row, column = table.getRowAtIndex(index), table.getColumnAtIndex(index)
+            column_header = table.getColumnHeader(column)
+            row_header = table.getRowHeader(row)
+            said = "  %s: %s, column %s, row %s" % (key, cell.name, column_header.name if column_header else "?",
+                                                     row_header.name if row_header else "?")
+            heard.append(said)
+            if not (column_header and column_header.name and row_header and row_header.name):
+                self.gap(where, "%s in grid %r: a cell without its headers:%s" % (key, grid.name, said))
         return heard
 
     def focused(self):
