@@ -18,6 +18,7 @@
 #include "app/AppInfo.h"
 #include "app/DocumentFields.h"
 #include "app/FileDialogs.h"
+#include "app/ChartWindow.h"
 #include "app/Main.h"
 #include "calculators/Amortization.h"
 #include "calculators/AmortizationPage.h"
@@ -219,6 +220,8 @@ bool TfrmMain::OpenDocumentFile(const QString& fullPath) {
     }
     amortization_->CreatePrepaymentList();
     update();
+    // An open chart shows the opened values.
+    if (chartWindow_) chartWindow_->PageRecalculated(CurrentPageKey());
     if (calculation) std::rethrow_exception(calculation);
   });
   return opened;

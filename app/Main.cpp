@@ -15,9 +15,12 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QScreen>
 #include <QToolButton>
+#include <type_traits>
 
 #include "app/AppInfo.h"
+#include "app/ChartWindow.h"
 #include "app/MenuPage.h"
 #include "app/WelcomePage.h"
 #include "calculators/AmortizationPage.h"
@@ -108,6 +111,11 @@ void TfrmMain::buildFrame() {
   btnHelp_ = pictureButton(pnlButtonBar_, "btnHelp", Glyph::Help, "Display Help ...", 145);
   btnPrint_->setEnabled(false);
   btnReset_->setEnabled(false);
+  // Beside the menu button, clear of the sponsor's name; its key is shown with its hint.
+  btnChart_ = pictureButton(pnlButtonBar_, "btnChart", Glyph::Chart, "Display Chart ...", 408);
+  btnChart_->setToolTip("Display Chart ... (Ctrl+G)");
+  btnChart_->setAccessibleName("Display Chart ...");
+  btnChart_->setEnabled(false);
 
   lblCompany_ = new QLabel(kSponsorName, pnlButtonBar_);
   lblCompany_->setObjectName("lblCompany");
@@ -198,6 +206,41 @@ void TfrmMain::buildPages() {
   capRate_ = new CapRatePage(*this);
   addPage("pgCapRate", capRate_);
   nbkMain_->setCurrentIndex(0);
+  const auto charted = [this](auto* page, const char* key) {
+    connect(page, &std::remove_pointer_t<decltype(page)>::Recalculated, this, [this, key] {
+      if (chartWindow_) chartWindow_->PageRecalculated(key);
+    });
+  };
+  charted(amortization_, "Amort");
+  charted(depreciation_, "Depreciation");
+  charted(futureValues_, "FV");
+  charted(netPresentValues_, "DCF");
+  charted(loanComparisons_, "LC");
+}
+
+void TfrmMain::ShowChartWindow() {
+  const QString key = CurrentPageKey();
+  if (!PageHasChart(key)) return;
+  if (!chartWindow_) {
+    chartWindow_ = new TfrmChart(*this);
+    // Beside the main window when the screen has room, otherwise over its right side.
+    const QRect main = frameGeometry();
+    QPoint at(main.right() + 8, main.top());
+    if (const QScreen* screen = this->screen()) {
+      const QRect room = screen->availableGeometry();
+      if (at.x() + chartWindow_->width() > room.right()) at.setX(std::max(room.left(), room.right() - chartWindow_->width()));
+    }
+    chartWindow_->move(at);
+  }
+  chartWindow_->FollowPage(key);
+  chartWindow_->show();
+  chartWindow_->raise();
+  chartWindow_->activateWindow();
+}
+
+void TfrmMain::followChartPage(const QString& key) {
+  btnChart_->setEnabled(PageHasChart(key));
+  if (chartWindow_ && chartWindow_->isVisible()) chartWindow_->FollowPage(key);
 }
 
 // ---- set-up -------------------------------------------------------------------------

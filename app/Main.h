@@ -55,6 +55,7 @@ class MenuPage;
 class HelpViewer;
 class TReportSet;
 class TPageBuilder;
+class TfrmChart;
 struct TCalculatorDocument;
 
 // One page of nbkMain: its key, the name in the caption strip, where that name begins,
@@ -193,6 +194,10 @@ public:
   void MnuHelpAboutClick();
   void MnuHelpDisclaimerClick();
   void ShowPopupCalculator();
+  // The "Chart" window (btnChart, Ctrl+G): made on first use, then shown beside the main
+  // window with the chart of the page on show; nullptr until first opened.
+  void ShowChartWindow();
+  TfrmChart* ChartWindow() const { return chartWindow_; }
 
   // ---- Internet links and pointer effects --------------------------------------------
   void mnuInternetWebHomeClick();
@@ -275,6 +280,9 @@ private:
   QAction* addItem(QMenu* menu, const char* name, const QString& caption, void (TfrmMain::*handler)());
   void addPageItems(QMenu* menu, int which);
   void enterPageExtras(const TPageInfo& page);
+  // The chart command follows the page: enabled on pages with a chart, and an open
+  // chart window shows the page's chart.
+  void followChartPage(const QString& key);
   // The save dialog; the chosen file is written and becomes the current document.
   void saveUnderChosenName();
   void focusField(const QString& key, const char* name);
@@ -289,6 +297,8 @@ private:
   QToolButton* btnReset_ = nullptr;
   QToolButton* btnPopupCalculator_ = nullptr;
   QToolButton* btnHelp_ = nullptr;
+  QToolButton* btnChart_ = nullptr;
+  TfrmChart* chartWindow_ = nullptr;
   QLabel* lblCompany_ = nullptr;
   QPushButton* btnCalculators_ = nullptr;
   QToolButton* btnExit_ = nullptr;

@@ -175,6 +175,7 @@ void TfrmMain::wireFrame() {
   on(btnReset_, &TfrmMain::btnResetClick);
   on(btnPopupCalculator_, &TfrmMain::ShowPopupCalculator);
   on(btnHelp_, &TfrmMain::btnHelpClick);
+  on(btnChart_, &TfrmMain::ShowChartWindow);
   on(btnCalculators_, &TfrmMain::btnCalculatorsClick);
 
   lblCompany_->installEventFilter(this);
@@ -201,6 +202,8 @@ void TfrmMain::wireFrame() {
   };
   shortcut("scReset", QKeySequence(Qt::CTRL | Qt::Key_R), btnReset_);
   shortcut("scPopupCalculator", QKeySequence(Qt::CTRL | Qt::Key_K), btnPopupCalculator_);
+  // Ctrl+G shows the chart of the page (no caption or menu uses the letter with Ctrl).
+  shortcut("scChart", QKeySequence(Qt::CTRL | Qt::Key_G), btnChart_);
 }
 
 void TfrmMain::wirePageButtons() {

@@ -90,6 +90,7 @@ void TfrmMain::gotoChosenCalculator(QObject* sender) {
   if (page->print) AllowPrinting();
   else DisallowPrinting();
   btnReset_->setEnabled(page->reset);
+  followChartPage(key);
 
   // 6. Page extras, then the focus.
   enterPageExtras(*page);
@@ -129,6 +130,7 @@ void TfrmMain::CloseCalculators() {
   const PageControls& own = controls_["Menu"];
   for (QAction* a : {own.mainItem, own.popupItem, own.popCalcsItem}) a->setEnabled(false);
   DisallowPrinting();
+  followChartPage("Menu");
 }
 
 bool TfrmMain::PrintingAllowed() const { return btnPrint_->isEnabled(); }

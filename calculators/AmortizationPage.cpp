@@ -1,5 +1,6 @@
 #include "calculators/AmortizationPage.h"
 
+#include <QScopeGuard>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QComboBox>
@@ -367,6 +368,7 @@ void AmortizationPage::FillGrdAmortization() {
 }
 
 void AmortizationPage::FillGrdAnnualAmortization() {
+  const auto notify = qScopeGuard([this] { emit Recalculated(); });
   GridUpdate batch(grdAnnualAmortization_);
   grdAnnualAmortization_->ClearCells();
   writeAnnualHeadings();
@@ -555,6 +557,7 @@ void AmortizationPage::ResetAmortization() {
   edtYear_->SetAsInteger(host_.TodayYear());
   if (!sample) emptyGrids();
   CreatePrepaymentList();
+  emit Recalculated();
   if (host_.CurrentPageKey() == "Amort") {
     CalcAmortization();
     edtMortAmt_->setFocus();

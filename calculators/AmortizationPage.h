@@ -91,6 +91,11 @@ public:
   int AmortStartMonth() const { return amortStartMonth_; }
   int AmortStartYear() const { return amortStartYear_; }
 
+
+signals:
+  // The page has computed (or been reset): whatever shows its figures draws again.
+  void Recalculated();
+
 protected:
   void resizeEvent(QResizeEvent* event) override;
   bool focusNextPrevChild(bool next) override;

@@ -1,5 +1,6 @@
 #include "calculators/DepreciationPage.h"
 
+#include <QScopeGuard>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QRadioButton>
@@ -193,6 +194,7 @@ void DepreciationPage::CalcDepreciation() {
   // queue, so no action can start a second build inside this one; the guard keeps it so.
   if (calculating_ || writingValues_) return;
   const QScopedValueRollback<bool> running(calculating_, true);
+  const auto notify = qScopeGuard([this] { emit Recalculated(); });
 
   // Printing belongs to the page on show (Reset was enabled on entering it).
   if (isCurrent()) host_.AllowPrinting();
@@ -234,6 +236,7 @@ void DepreciationPage::WriteValues(bool sample) {
   edtTotalDepreciated_->SetAsFloat(sample ? 7500 : 0);
   edtDepreciationPeriod_->SetValue(sample ? 10 : 0);
   if (sample) grdDepreciation_->SetRowCount(10);  // the cells keep their texts
+  emit Recalculated();
 }
 
 void DepreciationPage::ClosingSteps() {

@@ -48,6 +48,11 @@ public:
   TRadioGroup* rgDepreciationMethod() const { return rgDepreciationMethod_; }
   TTextGrid* grdDepreciation() const { return grdDepreciation_; }
 
+
+signals:
+  // The page has computed (or been reset): whatever shows its figures draws again.
+  void Recalculated();
+
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

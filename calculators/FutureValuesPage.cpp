@@ -1,5 +1,7 @@
 #include "calculators/FutureValuesPage.h"
 
+#include <QScopeGuard>
+
 #include "calculators/FutureValues.h"
 #include "calculators/PageHost.h"
 #include "calculators/RowPageParts.h"
@@ -116,6 +118,7 @@ void FutureValuesPage::WriteValues(bool sample) {
     row.months->SetValue(sample ? kSamples[i].months : 0);
     row.result->SetAsFloat(sample ? kSamples[i].result : 0);
   }
+  emit Recalculated();
 }
 
 void FutureValuesPage::ClosingSteps() {
@@ -130,6 +133,7 @@ void FutureValuesPage::ResetFutureValues() {
 // ---- calculation ----------------------------------------------------------------------------
 
 void FutureValuesPage::CalcFV(QObject* sender) {
+  const auto notify = qScopeGuard([this] { emit Recalculated(); });
   host_.AllowPrinting();
   host_.EnableReset();
   // Only the first box is put right, and only when it reports the change itself.

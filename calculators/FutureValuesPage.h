@@ -51,6 +51,11 @@ public:
   };
   const Row& RowFields(int index) const { return rows_.at(static_cast<size_t>(index)); }
 
+
+signals:
+  // The page has computed (or been reset): whatever shows its figures draws again.
+  void Recalculated();
+
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,5 +1,7 @@
 #include "calculators/LoanComparisonPage.h"
 
+#include <QScopeGuard>
+
 #include "calculators/PageHost.h"
 #include "calculators/RowPageParts.h"
 #include "widgets/FieldStyle.h"
@@ -118,6 +120,7 @@ bool LoanComparisonPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LoanComparisonPage::CalcLC(QObject*) {
+  const auto notify = qScopeGuard([this] { emit Recalculated(); });
   for (const Row& row : rows_) {
     LoanComparisonInputs in;
     in.loan = static_cast<double>(row.loan->TextAsFloat());
@@ -145,6 +148,7 @@ void LoanComparisonPage::WriteValues(bool sample) {
     row.loanCost->SetAsFloat(v.loanCost);
     row.pointsCost->SetAsFloat(v.pointsCost);
   }
+  emit Recalculated();
 }
 
 void LoanComparisonPage::ClosingSteps() {

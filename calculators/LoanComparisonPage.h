@@ -50,6 +50,11 @@ public:
   // Row 0..5 (the fields ending in the digits 1..6), for the report and the document.
   const Row& RowFields(int index) const { return rows_.at(index); }
 
+
+signals:
+  // The page has computed (or been reset): whatever shows its figures draws again.
+  void Recalculated();
+
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,5 +1,7 @@
 #include "calculators/NetPresentValuesPage.h"
 
+#include <QScopeGuard>
+
 #include "calculators/PageHost.h"
 #include "calculators/RowPageParts.h"
 #include "widgets/Guarded.h"
@@ -86,6 +88,7 @@ void NetPresentValuesPage::WriteValues(bool sample) {
   for (int k = 0; k < kCashFlowYears; ++k) cashFlows_[static_cast<size_t>(k)]->SetTextAsFloat(sample && k < 9 ? kSampleFlows[k] : 0);
   for (int j = 0; j < kRates; ++j) rates_[static_cast<size_t>(j)]->SetTextAsFloat(sample ? kSampleRates[j] : 0);
   for (int j = 0; j < kRates; ++j) results_[static_cast<size_t>(j)]->SetAsFloat(sample ? kSampleValues[j] : 0);
+  emit Recalculated();
 }
 
 void NetPresentValuesPage::ClosingSteps() {
@@ -98,6 +101,7 @@ void NetPresentValuesPage::ResetNetPresentValues() {
 }
 
 void NetPresentValuesPage::CalcDCF(QObject*) {
+  const auto notify = qScopeGuard([this] { emit Recalculated(); });
   host_.AllowPrinting();
   std::array<double, kCashFlowYears> flows{};
   for (size_t k = 0; k < flows.size(); ++k) flows[k] = static_cast<double>(cashFlows_[k]->TextAsFloat());

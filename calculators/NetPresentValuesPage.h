@@ -42,6 +42,11 @@ public:
   TMoneyEdit* DiscountRate(int index) const { return rates_.at(static_cast<size_t>(index)); }
   TOvcPictureField* PresentValueField(int index) const { return results_.at(static_cast<size_t>(index)); }
 
+
+signals:
+  // The page has computed (or been reset): whatever shows its figures draws again.
+  void Recalculated();
+
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

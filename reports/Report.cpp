@@ -151,6 +151,17 @@ private:
       o.boxed = true;
       o.text = "[" + w[1] + "]";
       band().objects.push_back(std::move(o));
+    } else if (what == "picture") {
+      // picture NAME TOP LEFT WIDTH HEIGHT: a box the program puts a picture into
+      expect(line, 6, false);
+      TReportObject o;
+      o.kind = TReportObject::Kind::Picture;
+      o.name = w[1];
+      o.top = number(w[2]);
+      o.left = number(w[3]);
+      o.width = number(w[4]);
+      o.height = number(w[5]);
+      band().objects.push_back(std::move(o));
     } else if (what == "rule") {
       // rule NAME TOP LEFT LENGTH PT
       expect(line, 6, false);
@@ -179,6 +190,13 @@ TReportObject* TReport::LocateObject(std::string_view objectName) {
   for (TBand& band : bands)
     for (TReportObject& o : band.objects)
       if (o.kind == TReportObject::Kind::Text && sameName(o.name, objectName)) return &o;
+  return nullptr;
+}
+
+TReportObject* LocatePicture(TReport& report, std::string_view objectName) {
+  for (TBand& band : report.bands)
+    for (TReportObject& o : band.objects)
+      if (o.kind == TReportObject::Kind::Picture && sameName(o.name, objectName)) return &o;
   return nullptr;
 }
 
@@ -336,6 +354,13 @@ void TPageBuilder::placeBand(const TBand& band, int top) {
     if (o.kind == TReportObject::Kind::Rule) {
       item.kind = TPageItem::Kind::Rule;
       item.penPt = o.penPt;
+      items.push_back(std::move(item));
+      continue;
+    }
+    if (o.kind == TReportObject::Kind::Picture) {
+      item.kind = TPageItem::Kind::Picture;
+      item.height = o.height;
+      item.picture = o.picture;
       items.push_back(std::move(item));
       continue;
     }

@@ -37,8 +37,15 @@ enum class TAlign { Left, Center, Right };
 inline constexpr int kReportRightEdge = 744;
 enum class TBandKind { ReportTitle, PageHeader, MasterData, PageFooter };
 
+// A picture the program hands to a picture object (a chart): the core only carries it
+// to the page; the drawing layer knows how to draw it into the object's box.
+class TReportPicture {
+public:
+  virtual ~TReportPicture() = default;
+};
+
 struct TReportObject {
-  enum class Kind { Text, Rule };
+  enum class Kind { Text, Rule, Picture };
   Kind kind = Kind::Text;
   std::string name;
   int top = 0;  // within the band
@@ -55,6 +62,8 @@ struct TReportObject {
   // A left-aligned one-line text may run on to this right edge when it is wider than
   // its object: into free room on its line, never over a neighbour (0: it may not).
   int growRight = 0;
+  // A picture object's picture, set by the print routine (none: the box stays empty).
+  std::shared_ptr<const TReportPicture> picture;
 };
 
 struct TBand {
@@ -66,7 +75,7 @@ struct TBand {
 
 // One thing to draw on a page, in pixels at 96 per inch from the sheet's corner.
 struct TPageItem {
-  enum class Kind { Text, Rule };
+  enum class Kind { Text, Rule, Picture };
   Kind kind = Kind::Text;
   int x = 0;
   int y = 0;
@@ -79,6 +88,7 @@ struct TPageItem {
   double penPt = 1;        // a rule's thickness
   std::string text;        // already fitted to the width
   std::string object;      // the template object it came from
+  std::shared_ptr<const TReportPicture> picture;  // a picture item's picture
 };
 
 struct TPage {
@@ -138,6 +148,8 @@ public:
 
 // Replaces the object's whole text; a null object is skipped.
 void SetObjectText(TReportObject* object, std::string text);
+// The picture object of that name (letter case ignored), or nullptr.
+TReportObject* LocatePicture(TReport& report, std::string_view objectName);
 
 // Reads a template in our own line format (see reports/templates/README). `include`
 // gives the text of a shared part by its name. Throws std::runtime_error with the

@@ -89,6 +89,16 @@ void DrawReportPage(QPainter& painter, const TPage& page) {
       painter.fillRect(QRectF(item.x, item.y, item.width, thickness), Qt::black);
       continue;
     }
+    if (item.kind == TPageItem::Kind::Picture) {
+      if (const auto* picture = dynamic_cast<const TDrawnPicture*>(item.picture.get())) {
+        painter.save();
+        painter.setClipRect(QRectF(item.x, item.y, item.width, item.height));
+        picture->Draw(painter, QRectF(item.x, item.y, item.width, item.height));
+        painter.restore();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+      }
+      continue;
+    }
     if (item.boxed) {
       pen.setWidthF(1.0);
       painter.setPen(pen);

@@ -20,6 +20,7 @@
 
 class QPainter;
 class QPrinter;
+class QRectF;
 class QWidget;
 
 namespace zeb {
@@ -68,6 +69,20 @@ public:
 
 private:
   ReportPreviewRecorder* previous_;
+};
+
+// A picture of a picture object (a chart): a function that draws it into the object's
+// box, the same on screen, on the printer and in PDF.
+class TDrawnPicture : public TReportPicture {
+public:
+  using Drawer = std::function<void(QPainter& painter, const QRectF& box)>;
+  explicit TDrawnPicture(Drawer draw) : draw_(std::move(draw)) {}
+  void Draw(QPainter& painter, const QRectF& box) const {
+    if (draw_) draw_(painter, box);
+  }
+
+private:
+  Drawer draw_;
 };
 
 // Draws one page on `painter`, whose device is a sheet of US Letter seen from its

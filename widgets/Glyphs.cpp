@@ -62,6 +62,19 @@ void paintGlyph(QPainter& p, Glyph glyph) {
       p.drawText(QRect(2, 2, 16, 16), Qt::AlignCenter, "?");
       break;
     }
+    case Glyph::Chart:
+      // Three bars on an axis with a falling line over them.
+      p.drawLine(2, 18, 18, 18);
+      p.drawLine(2, 2, 2, 18);
+      p.setBrush(QColor(0, 128, 0));
+      p.drawRect(5, 10, 3, 8);
+      p.setBrush(QColor(192, 0, 0));
+      p.drawRect(10, 7, 3, 11);
+      p.setBrush(QColor(240, 200, 80));
+      p.drawRect(15, 12, 3, 6);
+      p.setPen(QPen(navy, 1.6));
+      p.drawLine(QPointF(3, 3), QPointF(18, 9));
+      break;
     case Glyph::Exit:
       p.setBrush(QColor(150, 90, 40));
       p.drawRect(5, 2, 10, 16);

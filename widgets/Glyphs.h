@@ -4,7 +4,7 @@
 
 namespace zeb {
 
-enum class Glyph { Open, Save, Print, Reset, Calculator, Help, Exit };
+enum class Glyph { Open, Save, Print, Reset, Calculator, Help, Exit, Chart };
 QIcon GlyphIcon(Glyph glyph);
 
 }  // namespace zeb
