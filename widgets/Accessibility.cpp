@@ -168,6 +168,9 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (auto* w = static_cast<QWidget*>(object);
       w->isWindow() && w->windowType() == Qt::Window && ToolkitClass(object) == QLatin1String("QWidget"))
     return new QAccessibleWidget(w, QAccessible::Window);
+  // A chart: the toolkit would call its view a filler.
+  if (ToolkitClass(object) == QLatin1String("QChartView"))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
   if (auto* box = qobject_cast<QComboBox*>(object)) return new AccessibleDropDown(box);
   if (auto* label = qobject_cast<TRotatedLabel*>(object)) return new AccessibleRotatedLabel(label);
   if (ShownTexts().contains(object)) return new AccessibleShownText(static_cast<QWidget*>(object));

@@ -8,7 +8,8 @@
 // - The caption strip's rotated label reads as a label whose name is its text.
 // - A view that paints its own lines (the paper tape, a report page) reads as a
 //   read-only text of those lines (ReadAsText).
-// - A window of ours built on a plain widget (the help window) reads as a window.
+// - A window of ours built on a plain widget (the help window, the chart window) reads
+//   as a window, and a chart view as a chart.
 // - A label that stands for a link (MarkAsLink) reads as a link whose action opens it.
 //
 // InstallAccessibleInterfaces is called once, after the application object exists and

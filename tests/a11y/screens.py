@@ -107,6 +107,8 @@ class Window:
     texts: tuple = ()                       # texts a label of the window must show
     tab: str = ""                           # the page tab to show before the walk
     page: str = ""                          # the page it is opened from
+    charts: tuple = ()                      # (chart name, the start of its description)
+    focus: str = ""                         # what the keys are typed into (its name)
     typed: tuple = ()                       # keys typed into the window, then
     reads: tuple = ()                       # (object name, text its description or text must hold)
 
@@ -122,6 +124,12 @@ WINDOWS = [
     Window("Preview", ("ctrl+p",), close_button="Close", page="Amortization Schedules",
            buttons=("Print", "Save as PDF…", "Close"),
            reads=(("Report page", "Page 1 of "), ("Report page", "100,000.00"), ("Report page", "$786.70"))),
+    Window("Chart", ("ctrl+g",), close_button="Close", page="Amortization Schedules",
+           buttons=("Year by Year", "Print...", "Save As...", "Close"),
+           charts=(("Amortization: balance month by month", "Line chart of the loan of $100,000.00"),),
+           focus="Amortization: balance month by month", typed=("Home",),
+           reads=(("Key figures", "Monthly payment $786.70"), ("Values at the pointer", "Payment 1, "),
+                  ("Values at the pointer", "balance $99,942.47"))),
     Window("Devovederi Dunmarrow Help", ("F1",), page="Amortization Schedules"),
     Window("Quorvane - Loan Application", menu=("alt+c", "Submit Loan Application"),
            close_button="Close Loan Application",

@@ -241,8 +241,11 @@ class Walk:
         return self.frame
 
     def activate_main(self):
+        self.give_keyboard(TITLE)
+
+    def give_keyboard(self, title):
         # No window manager: the keyboard focus is given to the window directly.
-        subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(TITLE) + "$",
+        subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(title) + "$",
                         "windowfocus", "--sync"], timeout=10, capture_output=True)
         pump(0.3)
 
@@ -617,7 +620,24 @@ class Walk:
         for text in window.texts:
             if text not in labels:
                 self.gap(where, "no label shows %r" % text)
+        for name, description in window.charts:
+            chart = next((d for d in descendants(w) if role(d) == "chart" and d.name == name), None)
+            if chart is None:
+                self.gap(where, "no chart named %r (charts: %r)" % (name, [(role(d), d.name) for d in descendants(w)
+                                                                         if "chart" in role(d)]))
+            elif not (chart.description or "").startswith(description):
+                self.gap(where, "chart %r is described as %r" % (name, chart.description))
+            else:
+                self.ok("chart %r: %s" % (name, chart.description))
         if window.typed:
+            self.give_keyboard(window.title)
+            if window.focus:
+                target = next((d for d in descendants(w) if d.name == window.focus), None)
+                if target is None:
+                    self.gap(where, "nothing named %r to type into" % window.focus)
+                else:
+                    target.queryComponent().grabFocus()
+                    pump(0.3)
             keys(*window.typed)
         if window.reads:
             for name, text in window.reads:
