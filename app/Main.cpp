@@ -114,7 +114,6 @@ void TfrmMain::buildFrame() {
   // Beside the menu button, clear of the sponsor's name; its key is shown with its hint.
   btnChart_ = pictureButton(pnlButtonBar_, "btnChart", Glyph::Chart, "Display Chart ...", 408);
   btnChart_->setToolTip("Display Chart ... (Ctrl+G)");
-  btnChart_->setAccessibleName("Display Chart ...");
   btnChart_->setEnabled(false);
 
   lblCompany_ = new QLabel(kSponsorName, pnlButtonBar_);

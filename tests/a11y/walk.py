@@ -568,7 +568,7 @@ class Walk:
         where = "main window"
         print(where)
         expected = ["Open", "Save", "Display Print Preview", "Reset values", "Display Popup Calculator",
-                    "Display Help", "Calculator Menu", "Exit ZEB Devovederi Dunmarrow"]
+                    "Display Help", "Display Chart", "Calculator Menu", "Exit ZEB Devovederi Dunmarrow"]
         menu_button = next((d for d in descendants(self.frame)
                             if role(d) == "push button" and d.name == "Calculator Menu"), None)
         if menu_button is None:

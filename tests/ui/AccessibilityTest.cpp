@@ -86,6 +86,7 @@ TEST_F(Accessibility, PictureButtonsAreNamedByTheirHint) {
       {"btnReset", "Reset values"},
       {"btnPopupCalculator", "Display Popup Calculator"},
       {"btnHelp", "Display Help"},
+      {"btnChart", "Display Chart"},
       {"btnExit", "Exit ZEB Devovederi Dunmarrow"},
   };
   for (const auto& [name, expected] : buttons)
