@@ -640,6 +640,7 @@ class Walk:
                     pump(0.3)
             keys(*window.typed)
         if window.reads:
+            told = set()
             for name, text in window.reads:
                 o = next((d for d in descendants(w) if d.name == name), None)
                 if o is None:
@@ -648,7 +649,8 @@ class Walk:
                 reads = " ".join(filter(None, [o.description, text_of(o)]))
                 if text not in reads:
                     self.gap(where, "%r reads %r, without %r" % (name, reads[:300], text))
-                else:
+                elif name not in told:
+                    told.add(name)
                     self.ok("%s reads %r" % (name, reads if len(reads) < 120 else reads[:117] + "..."))
         if window.close_button:
             button = next((d for d in descendants(w) if role(d) == "push button"
