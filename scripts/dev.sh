@@ -9,7 +9,7 @@ packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation poppler-
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
           qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libqt6svg6 shared-mime-info desktop-file-utils
           xdg-utils libglib2.0-bin libfile-mimeinfo-perl
-          at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0 xdotool)
+          at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 xdotool)
 
 install_missing() {
   local missing=()
