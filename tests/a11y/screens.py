@@ -21,6 +21,8 @@ class Page:
     tab: tuple = ()                         # names announced by Tab from the entry focus
     item: str = ""                          # Calculators menu item when not the name
     prepare: tuple = ()                     # keys typed before the walk (xdotool names)
+    toggle: str = ""                        # a button pressed before the walk and after it
+    view: str = ""                          # what the walk calls this view of the page
 
 
 PAGES = [
@@ -45,6 +47,9 @@ PAGES = [
          tab=("Loan Amount", "Interest Rate", "Term in Months", "First Payment", "First Payment Year",
               "Create or Refresh Schedule", "Add Prepayments", "View Annual Chart",
               "Monthly Amortization Schedule", "Loan Amount")),
+    Page("Amortization Schedules", view="annual", toggle="View Annual Chart",
+         buttons=("View Monthly Chart",),
+         grids=(("Annual Amortization Schedule", None),)),
     Page("Tabulon Calculator",
          entries=(("text", "Loan"), ("text", "Rate"), ("text", "Months")),
          results=("PMT", "Total Amount Paid", "Interest Paid"),

@@ -532,7 +532,7 @@ class Walk:
 
     # pages
     def walk_page(self, page):
-        where = "page %r" % page.name
+        where = "page %r" % page.name + (" (%s)" % page.view if page.view else "")
         print("%s" % where)
         try:
             item = self.menu_item("Calculators", page.item or page.name)
@@ -551,6 +551,15 @@ class Walk:
             self.activate_main()
             keys(*page.prepare)
             pump(0.3)
+        toggle = None
+        if page.toggle:
+            toggle = next((d for d in descendants(current) if role(d) == "push button" and d.name == page.toggle),
+                          None)
+            if toggle is None:
+                self.gap(where, "no button named %r" % page.toggle)
+                return
+            self.press(toggle)
+            pump(0.5)
         labels = [l.name for l in self.frame_labels()]
         if page.name in labels:
             self.ok("caption strip and page both named %r" % page.name)
@@ -562,6 +571,9 @@ class Walk:
                 self.gap(where, "no grid named %r" % grid_name)
         if page.tab:
             self.check_tab_order(where, page.tab)
+        if toggle is not None:
+            self.press(toggle)
+            pump(0.5)
 
     # the frame: button bar and menus
     def walk_frame(self):
