@@ -361,6 +361,18 @@ class Walk:
                 counts["grid"] += 1
                 expected_grids = dict(page.grids if page else ())
                 self.check_grid(where, o, expected_grids.get(name), figures=name in expected_grids)
+        # An entry field is named by what is on show: a caption, or a caption and more
+        # ("First Payment Year" under "First Payment"), or words of the captions around it
+        # ("Down Payment %" beside "Down Payment $" and "or %"); a row number may follow.
+        def plain(text):
+            return re.sub(r"[\s:&]+", " ", text or "").strip().lower()
+        captions = {plain(o.name) for o in descendants(container) if role(o) in ("label", "panel")} - {""}
+        words = {w for c in captions for w in c.split()}
+        for r, name in seen_entries:
+            base = plain(re.sub(r"\s+\d+$", "", name))
+            if name and not any(base == c or base.startswith(c + " ") for c in captions) \
+                    and not set(base.split()) <= words:
+                self.gap(where, "%s %r is named by no caption on show" % (r, name))
         for (name, description), n in seen_names.items():
             if n > 1 and name:
                 self.gap(where, "%d fields share the name %r%s" % (n, name, " and description %r" % description
