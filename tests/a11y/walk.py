@@ -10,12 +10,13 @@ script starts the program with the accessibility bridge on and, through AT-SPI:
     shown text; every button, option, tab and menu item is named by its caption; every
     grid gives its cells with column and row headers; Tab announces the fields in the
     page's tab order;
-  * every window (About, Disclaimer, the popup calculator, the print preview, help,
-    the loan application): opened by its keys, walked the same way, its links named and
-    followable, what it shows read as text, closed;
+  * every window (About, Disclaimer, the popup calculator, the print preview, the chart,
+    help, the loan application): opened by its keys, walked the same way, its links
+    named and followable, what it shows read as text, closed;
   * messages: a calculation message and a document message are announced as alerts.
 
-What each page and window must show is in the tables of screens.py.
+What each page and window must show is in the tables of screens.py; reader.py holds the
+small reads through AT-SPI.
 
 Every wait is bounded, and a watchdog ends the walk (and the program) after
 WALK_SECONDS whatever happens. Prints what it checked; exits 1 when it found a gap.
@@ -29,22 +30,20 @@ import subprocess
 import sys
 import tempfile
 import time
+
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi  # noqa: E402
 import pyatspi  # noqa: E402
 
+from reader import (NAMED_ROLES, TEXT_ROLES, announce, children, descendants,  # noqa: E402
+                    has, keys, pump, role, text_of, type_text, wait_for)
 from screens import PAGES, TITLE, WINDOWS  # noqa: E402
 
 WALK_SECONDS = 170
 MATH_ERROR = "Valid results cannot be calculated using"
 UNIDENTIFIED_ERROR = "An unidentified error has occurred."
-
-# Roles as AT-SPI names them.
-TEXT_ROLES = {"text", "entry", "password text", "spin button"}
-NAMED_ROLES = {"push button", "toggle button", "radio button", "check box", "page tab",
-               "menu item", "check menu item", "radio menu item", "combo box", "table", "link"}
 
 
 # ---- the program ------------------------------------------------------------------------
@@ -71,111 +70,6 @@ class Program:
                 self.process.kill()
                 self.process.wait(5)
         shutil.rmtree(self.home, ignore_errors=True)
-
-
-# ---- AT-SPI helpers ---------------------------------------------------------------------
-
-def pump(seconds):
-    """Lets AT-SPI deliver its events for `seconds`."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.01)
-
-
-def wait_for(what, predicate, seconds=8.0):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        try:
-            value = predicate()
-        except SystemExit:
-            raise
-        except Exception:  # an object went away while we looked
-            value = None
-        if value:
-            return value
-        pump(0.05)
-    raise TimeoutError("timed out waiting for " + what)
-
-
-def role(o):
-    return o.getRoleName()
-
-
-def states(o):
-    try:
-        return o.getState()
-    except Exception:
-        return None
-
-
-def has(o, state):
-    s = states(o)
-    return bool(s and s.contains(state))
-
-
-def text_of(o):
-    try:
-        t = o.queryText()
-        return t.getText(0, -1)
-    except NotImplementedError:
-        return None
-
-
-def children(o):
-    try:
-        return [c for c in o if c is not None]
-    except Exception:
-        return []
-
-
-def descendants(o, showing_only=True, depth=0, skip_tables=True):
-    """Every descendant of `o` (shown ones only by default); a table's cells are left to
-    the grid check."""
-    out = []
-    if depth > 40:
-        return out
-    for c in children(o):
-        if showing_only and not has(c, pyatspi.STATE_SHOWING):
-            continue
-        out.append(c)
-        if skip_tables and role(c) == "table":
-            continue
-        out.extend(descendants(c, showing_only, depth + 1, skip_tables))
-    return out
-
-
-def keys(*names):
-    for name in names:
-        subprocess.run(["xdotool", "key", "--clearmodifiers", name], timeout=10, check=True)
-        pump(0.15)
-
-
-def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "30", text], timeout=20, check=True)
-    pump(0.2)
-
-
-def announce(o):
-    """What a screen reader says for `o` getting the focus: name, role, value."""
-    r = role(o)
-    parts = [o.name or "(no name)", r]
-    if r == "combo box":
-        value = next((text_of(c) for c in children(o) if text_of(c) is not None), None)
-        if value:
-            parts.append(value)
-    elif r in TEXT_ROLES:
-        value = (text_of(o) or "").strip()
-        if has(o, pyatspi.STATE_READ_ONLY) or not has(o, pyatspi.STATE_EDITABLE):
-            parts.append("read only")
-        parts.append(value if value else "blank")
-    elif r in ("radio button", "check box"):
-        parts.append("checked" if has(o, pyatspi.STATE_CHECKED) else "not checked")
-    if o.description and o.description != o.name:
-        parts.append(o.description)
-    return ", ".join(parts)
 
 
 # ---- the walk ---------------------------------------------------------------------------
