@@ -150,6 +150,7 @@ void TfrmMain::buildFrame() {
 
   nbkMain_ = new QStackedWidget(client);
   nbkMain_->setObjectName("nbkMain");
+  nbkMain_->setAccessibleName("Welcome");  // the page it shows (gotoChosenCalculator)
   nbkMain_->setGeometry(25, 34, 597, 380);
   nbkMain_->setAutoFillBackground(true);
   QPalette white = nbkMain_->palette();

@@ -154,6 +154,18 @@ public:
   }
 };
 
+// A widget of ours built on a plain widget: a window when it stands alone (the help
+// window, the chart window), where the toolkit would call it a filler and a screen
+// reader would not hear that a window opened; a filler as usual inside a window. Asked
+// each time: a page is built alone and put in its window afterwards.
+class AccessiblePlainWidget : public QAccessibleWidget {
+public:
+  explicit AccessiblePlainWidget(QWidget* w) : QAccessibleWidget(w) {}
+  QAccessible::Role role() const override {
+    return widget()->isWindow() && widget()->windowType() == Qt::Window ? QAccessible::Window : QAccessible::Client;
+  }
+};
+
 // The toolkit class a class of ours is built on (ours live in a namespace).
 QLatin1String ToolkitClass(const QObject* object) {
   const QMetaObject* mo = object->metaObject();
@@ -163,11 +175,6 @@ QLatin1String ToolkitClass(const QObject* object) {
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
-  // A window of ours built on a plain widget (the help window): the toolkit would call
-  // it a filler, and a screen reader would not hear that a window opened.
-  if (auto* w = static_cast<QWidget*>(object);
-      w->isWindow() && w->windowType() == Qt::Window && ToolkitClass(object) == QLatin1String("QWidget"))
-    return new QAccessibleWidget(w, QAccessible::Window);
   // A chart: the toolkit would call its view a filler.
   if (ToolkitClass(object) == QLatin1String("QChartView"))
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
@@ -176,6 +183,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (ShownTexts().contains(object)) return new AccessibleShownText(static_cast<QWidget*>(object));
   if (auto* label = qobject_cast<QLabel*>(object); label && label->property(kLinkProperty).toBool())
     return new AccessibleLink(label);
+  if (ToolkitClass(object) == QLatin1String("QWidget"))
+    return new AccessiblePlainWidget(static_cast<QWidget*>(object));
   return nullptr;
 }
 

@@ -433,6 +433,8 @@ class Walk:
             wait_for("sample values", lambda: any((text_of(d) or "").strip() not in ("", "0.00")
                                                   for d in descendants(page) if role(d) in TEXT_ROLES), 5)
             self.ok("every calculator shows its sample values")
+            # Every page is then entered from another, as a user comes to it.
+            self.press(self.menu_item("Calculators", "Welcome ..."))
         except TimeoutError:
             self.gap("sample values", "the reset menu did not put the sample values in")
 

@@ -93,12 +93,13 @@ TEST_F(Accessibility, PictureButtonsAreNamedByTheirHint) {
     EXPECT_EQ(Accessible(find<QToolButton>(name))->text(QAccessible::Name), expected) << name;
 }
 
-TEST_F(Accessibility, TheCaptionStripAndThePageBothNameThePageShown) {
+TEST_F(Accessibility, TheCaptionStripThePageAndThePageAreaAllNameThePageShown) {
   QWidget* strip = find<QWidget>("lblCalculatorName");
   for (const TPageInfo& page : TfrmMain::PageTable()) {
     window->ShowPageByKey(page.key);
     EXPECT_EQ(Accessible(strip)->text(QAccessible::Name), page.name) << page.key;
     EXPECT_EQ(Accessible(window->Page(page.key))->text(QAccessible::Name), page.name) << page.key;
+    EXPECT_EQ(Accessible(window->PageArea())->text(QAccessible::Name), page.name) << page.key << ": the page area";
   }
 }
 
