@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QToolButton>
 
 #include "calculators/DepreciationPage.h"
