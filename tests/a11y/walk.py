@@ -13,7 +13,8 @@ script starts the program with the accessibility bridge on and, through AT-SPI:
   * every window (About, Disclaimer, the popup calculator, the print preview, the chart,
     help, the loan application): opened by its keys, walked the same way, its links
     named and followable, what it shows read as text, closed;
-  * messages: a calculation message and a document message are announced as alerts.
+  * messages: a calculation message, the document message of a start with a missing
+    document and the question whether to save on closing are announced as alerts.
 
 What each page and window must show is in the tables of screens.py; reader.py holds the
 small reads through AT-SPI.
@@ -39,7 +40,7 @@ import pyatspi  # noqa: E402
 
 from reader import (NAMED_ROLES, TEXT_ROLES, announce, children, descendants,  # noqa: E402
                     has, keys, pump, role, text_of, type_text, wait_for)
-from screens import PAGES, TITLE, WINDOWS  # noqa: E402
+from screens import PAGES, TITLE, WINDOWS, Window  # noqa: E402
 
 WALK_SECONDS = 170
 MATH_ERROR = "Valid results cannot be calculated using"
@@ -151,13 +152,16 @@ class Walk:
             keys(*window.open_keys)
             return True
         drop, item = window.menu
+        said = []
         self.focus_events.clear()
         keys(drop)
         for _ in range(20):
             try:
                 heard = wait_for("a menu item", lambda: [o for o in self.focus_events if role(o) == "menu item"], 8)
             except TimeoutError:
+                print("  note  %s: the reader heard %r" % (" ".join(window.menu), said))
                 return False
+            said.append(heard[-1].name)
             if heard[-1].name == item:
                 keys("Return")
                 return True
@@ -632,6 +636,45 @@ class Walk:
         self.alert_events.clear()
         keys("Tab")
         self.expect_alert(where, MATH_ERROR)
+        # The figure would fail again on leaving any field; it is put right in place.
+        try:
+            months.queryEditableText().setTextContents("12")
+        except NotImplementedError:
+            self.gap(where, "'Months 1' cannot be written through AT-SPI")
+        pump(0.3)
+
+    def save_and_close(self, folder):
+        """Saves the calculators under a chosen name, then closes the program: the question
+        whether to save the document is an alert too. Ends the program."""
+        where = "document question"
+        print(where)
+        path = os.path.join(folder, "walk.dmw")
+        self.activate_main()
+        keys("ctrl+s")
+        try:
+            wait_for("the save dialog", lambda: self.top("Save As", ("dialog",)), 10)
+        except TimeoutError:
+            self.gap(where, "Ctrl+S opened no save dialog")
+            return
+        keys("ctrl+a")
+        type_text(path)
+        keys("Return")
+        try:
+            wait_for("the document named in the caption", lambda: self.top(TITLE + " - walk.dmw", ("frame",)), 10)
+        except TimeoutError:
+            self.gap(where, "the saved document is not named in the caption")
+            return
+        self.activate_main()
+        self.alert_events.clear()
+        if not self.open_by_keys(Window(TITLE, menu=("alt+f", "Exit"))):
+            self.gap(where, "the File menu did not announce Exit")
+            return
+        self.expect_alert(where, "Save changes to " + path, close_keys=("Escape",))
+        try:
+            wait_for("the program to end", lambda: self.program.process.poll() is not None, 10)
+            self.ok("the program ended after the question (exit code %d)" % self.program.process.returncode)
+        except TimeoutError:
+            self.gap(where, "the program did not end after the question")
 
 
 def main():
@@ -667,8 +710,9 @@ def main():
         walk.use_sample_values()
         steps = [(page.name, lambda page=page: walk.walk_page(page)) for page in PAGES]
         steps += [(window.title, lambda window=window: walk.walk_window(window)) for window in WINDOWS]
-        # Last: the bad figure it types stays in its field, and every later step would meet it.
         steps.append(("calculation message", walk.calculation_message))
+        # Last: it ends the program.
+        steps.append(("document question", lambda: walk.save_and_close(program.home)))
         for name, step in steps:
             if not args.only or args.only.lower() in name.lower():
                 step()
