@@ -22,6 +22,7 @@ public:
   QString text(QAccessible::Text t) const override {
     switch (t) {
       case QAccessible::Name: {
+        // The accessible name its page gives it, else, for want of a caption, its text.
         const QString caption = box()->accessibleName();
         // The edit inside the box is read by the same caption.
         if (QLineEdit* edit = box()->lineEdit(); edit && edit->accessibleName() != caption)

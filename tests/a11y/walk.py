@@ -656,6 +656,7 @@ class Walk:
         except TimeoutError:
             self.gap(where, "Ctrl+S opened no save dialog")
             return
+        self.check_container("save dialog", self.top("Save As", ("dialog",)))
         keys("ctrl+a")
         type_text(path)
         keys("Return")
