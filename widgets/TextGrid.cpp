@@ -301,6 +301,11 @@ int TTextGrid::SelectedRow() const {
   return i.isValid() && selectionModel()->isSelected(i) ? i.row() + model_->fixedRows : -1;
 }
 
+void TTextGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (hasFocus()) QTableView::currentChanged(current, previous);
+  else QAbstractItemView::currentChanged(current, previous);  // the same, without the announcement
+}
+
 void TTextGrid::mouseMoveEvent(QMouseEvent* event) { QTableView::mouseMoveEvent(event); }
 
 bool TTextGrid::CellElided(int col, int row) const {

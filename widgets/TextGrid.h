@@ -76,6 +76,10 @@ signals:
   void cellClicked(int col, int row);
 
 protected:
+  // A new current cell is announced to a screen reader as the focus only while the grid
+  // has the focus: a page that moves the grid's cell while the user is in a field (the
+  // Tabulon's result cell) would otherwise have the cell read instead of the field.
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   bool viewportEvent(QEvent* event) override;
 

@@ -112,6 +112,7 @@ class Window:
     results: tuple = ()
     texts: tuple = ()                       # texts a label of the window must show
     tab: str = ""                           # the page tab to show before the walk
+    tab_order: tuple = ()                   # names announced by Tab from the focus it opens with
     page: str = ""                          # the page it is opened from
     charts: tuple = ()                      # (chart name, the start of its description)
     focus: str = ""                         # what the keys are typed into (its name)
@@ -143,5 +144,6 @@ WINDOWS = [
            entries=(("text", "First Name"), ("text", "Last Name"), ("text", "Property Value"),
                     ("combo box", "Property Type"), ("combo box", "Desired Loan Type")),
            buttons=("Close Loan Application", "Introduction", "Loan Application Form",
-                    "Preview Submission", "Submit")),
+                    "Preview Submission", "Submit"),
+           tab_order=("Loan Application Form", "First Name", "Last Name", "Company Name", "Address")),
 ]

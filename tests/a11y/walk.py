@@ -149,6 +149,7 @@ class Walk:
         dropped by its Alt key and walked down with the arrow keys until the reader
         announces the item; Enter chooses it."""
         if not window.menu:
+            self.focus_events.clear()
             keys(*window.open_keys)
             return True
         drop, item = window.menu
@@ -351,10 +352,11 @@ class Walk:
                 % (name, rows, columns, column_headers, shown[0] if shown else "(empty)"))
         self.grids_checked.add(name)
 
-    def check_tab_order(self, where, expected):
-        """Tab from the page's entry focus; each stop must be announced by the expected name."""
+    def check_tab_order(self, where, expected, window=None):
+        """Tab from the page's entry focus (the last focus announced since the page or window
+        was entered); each stop must be announced by the expected name."""
+        start = self.focus_events[-1] if self.focus_events else self.focused(window or self.frame)
         self.focus_events.clear()
-        start = self.focused()
         heard = [announce(start)] if start is not None else []
         names = [start.name] if start is not None else []
         for _ in range(len(expected) - 1):
@@ -401,12 +403,15 @@ class Walk:
                 self.gap(where, "%s in grid %r: a cell without its headers:%s" % (key, grid.name, said))
         return heard
 
-    def focused(self):
+    def focused(self, window):
+        """The object with the focus: the innermost one that says so (a container whose
+        focus goes on to a child says so too)."""
         def find():
-            for o in descendants(self.frame):
+            inner = None
+            for o in descendants(window):
                 if has(o, pyatspi.STATE_FOCUSED) and role(o) not in ("frame", "menu bar"):
-                    return o
-            return None
+                    inner = o
+            return inner
         try:
             return wait_for("the focused field", find, 3)
         except TimeoutError:
@@ -451,6 +456,7 @@ class Walk:
         except LookupError as error:
             self.gap(where, str(error))
             return
+        self.focus_events.clear()
         self.press(item)
         try:
             current = wait_for("the page", lambda: (p := self.current_page()) and p.name == page.name and p, 5)
@@ -540,6 +546,8 @@ class Walk:
                 pump(0.5)
                 where = "%s, page %r" % (where, window.tab)
         self.check_container(where, w, window=window)
+        if window.tab_order:
+            self.check_tab_order(where, window.tab_order, w)
         labels = " ".join(d.name or "" for d in descendants(w) if role(d) == "label")
         for text in window.texts:
             if text not in labels:
