@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QProxyStyle>
 
+#include "widgets/Accessibility.h"
 #include "widgets/Guarded.h"
 #include "widgets/InputRules.h"
 
@@ -31,6 +32,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   font.setPixelSize(11);
   setFont(font);
   InstallInputRules(*this);
+  InstallAccessibleInterfaces();
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -188,6 +188,8 @@ TfrmChart::TfrmChart(TfrmMain& main) : QWidget(&main, Qt::Window), main_(main) {
   redrawTimer_.setInterval(0);
   connect(&redrawTimer_, &QTimer::timeout, this, [this] { RedrawNow(); });
   connect(view_, &TChartView::ReadoutChanged, lblReadout_, &QLabel::setText);
+  // The label is named for a screen reader, which then reads the values as its description.
+  connect(view_, &TChartView::ReadoutChanged, lblReadout_, &QLabel::setAccessibleDescription);
   connect(btnView_, &QPushButton::clicked, this, [this] { Guarded([this] { SetAnnualView(!annual_); }); });
   connect(btnPrint_, &QPushButton::clicked, this, [this] { Guarded([this] { btnPrintClick(); }); });
   connect(btnSave_, &QPushButton::clicked, this, [this] { Guarded([this] { btnSaveClick(); }); });

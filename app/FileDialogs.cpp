@@ -1,7 +1,9 @@
 #include "app/FileDialogs.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <utility>
 
 #include "app/DialogSeam.h"
 
@@ -28,6 +30,10 @@ QString choose(QWidget* parent, bool save) {
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !save);
   dialog.selectFile(startName);
+  // The toolkit's dialog leaves its two drop-down lists without a name, so a screen
+  // reader would read them by their value: they get their captions.
+  for (const auto& [name, caption] : {std::pair{"lookInCombo", "Look in"}, std::pair{"fileTypeCombo", "Files of type"}})
+    if (auto* box = dialog.findChild<QComboBox*>(name)) box->setAccessibleName(caption);
   if (ExecDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return QFileInfo(WithDocumentExtension(dialog.selectedFiles().constFirst())).absoluteFilePath();
 }

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -56,6 +57,9 @@ QToolButton* pictureButton(QWidget* parent, const char* name, Glyph glyph, const
   b->setAutoRaise(false);
   b->setFocusPolicy(Qt::NoFocus);
   SetHint(b, hint);
+  // A picture has no caption to read: the button is named by its hint without the
+  // trailing dots ("Open ..." reads "Open"); the hint itself is its description.
+  b->setAccessibleName(QString(hint).remove(QRegularExpression("[ .]+$")));
   return b;
 }
 
@@ -114,7 +118,6 @@ void TfrmMain::buildFrame() {
   // Beside the menu button, clear of the sponsor's name; its key is shown with its hint.
   btnChart_ = pictureButton(pnlButtonBar_, "btnChart", Glyph::Chart, "Display Chart ...", 408);
   btnChart_->setToolTip("Display Chart ... (Ctrl+G)");
-  btnChart_->setAccessibleName("Display Chart ...");
   btnChart_->setEnabled(false);
 
   lblCompany_ = new QLabel(kSponsorName, pnlButtonBar_);
@@ -151,6 +154,7 @@ void TfrmMain::buildFrame() {
 
   nbkMain_ = new QStackedWidget(client);
   nbkMain_->setObjectName("nbkMain");
+  nbkMain_->setAccessibleName("Welcome");  // the page it shows (gotoChosenCalculator)
   nbkMain_->setGeometry(25, 34, 597, 380);
   nbkMain_->setAutoFillBackground(true);
   QPalette white = nbkMain_->palette();
@@ -172,6 +176,8 @@ void TfrmMain::buildFrame() {
 QWidget* TfrmMain::addPage(const QString& key, QWidget* content) {
   content->setObjectName(key);
   content->setProperty("pageKey", key);
+  // A screen reader names the page as the caption strip does.
+  if (const TPageInfo* page = FindPage(key)) content->setAccessibleName(page->name);
   nbkMain_->addWidget(content);
   pages_.insert(key, content);
   return content;

@@ -79,6 +79,9 @@ void TfrmMain::gotoChosenCalculator(QObject* sender) {
   lblCalculatorName_->SetText(QString());
   lblCalculatorName_->SetOrigin(page->stripOrigin);
   lblCalculatorName_->SetText(page->name);
+  // The page area, which may hold the focus itself (the quick calculators' entry), reads
+  // as the page it shows.
+  nbkMain_->setAccessibleName(page->name);
 
   // 4. Menus: everything may be chosen but the page itself.
   EnableMnuCalcItems();

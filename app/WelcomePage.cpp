@@ -9,6 +9,7 @@
 
 #include "app/AppInfo.h"
 #include "app/Sponsor.h"
+#include "widgets/Accessibility.h"
 #include "widgets/UiText.h"
 
 namespace zeb {
@@ -64,6 +65,7 @@ void drawHouse(QPainter& p, double x, double ground, double w, const QColor& wal
 // ---- link label -------------------------------------------------------------------------
 
 TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+  MarkAsLink(this);
   QFont f = ArialFont(12);
   f.setUnderline(true);
   setFont(f);

@@ -15,6 +15,8 @@ class TLinkLabel : public QLabel {
 public:
   TLinkLabel(const QString& text, QWidget* parent);
   bool MouseOver() const { return mouseOver_; }
+  // What a click does (a screen reader's action on the link).
+  Q_INVOKABLE void Activate() { emit clicked(); }
 
 signals:
   void clicked();

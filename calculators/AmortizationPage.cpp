@@ -163,9 +163,11 @@ void AmortizationPage::buildControls() {
 
   grdAmortization_ = new TTextGrid(8, 2, this);
   grdAmortization_->setObjectName("grdAmortization");
+  grdAmortization_->setAccessibleName("Monthly Amortization Schedule");
   styleGrid(grdAmortization_);
   grdAnnualAmortization_ = new TTextGrid(5, 2, this);
   grdAnnualAmortization_->setObjectName("grdAnnualAmortization");
+  grdAnnualAmortization_->setAccessibleName("Annual Amortization Schedule");
   styleGrid(grdAnnualAmortization_);
   grdAnnualAmortization_->hide();
 

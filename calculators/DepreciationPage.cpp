@@ -130,6 +130,7 @@ DepreciationPage::DepreciationPage(PageHost& host, QWidget* parent) : QWidget(pa
   grdDepreciation_->setObjectName("grdDepreciation");
   grdDepreciation_->setAccessibleName("Depreciation Schedule");
   grdDepreciation_->SetFixedRows(0);
+  grdDepreciation_->SetColumnHeadings({headings[0], headings[1], headings[2], headings[3]});
   grdDepreciation_->SetDefaultRowHeight(17);
   for (int c = 0; c < 4; ++c) grdDepreciation_->SetColWidth(c, kGridColumnWidths[c]);
   grdDepreciation_->setGeometry(gridX, gridY, 324, 182);

@@ -71,6 +71,8 @@ QuickCalcPage::QuickCalcPage(PageHost& host, QWidget* parent) : QWidget(parent),
       "QTabBar::tab:!selected { background: #c8c8c8; color: #505050; margin-top: 3px; }"
       "QTabBar::tab:focus { text-decoration: underline; }");
   nbkQuickCalc_->setFocusPolicy(Qt::StrongFocus);
+  // Entering the page gives it the focus: a screen reader names it as the page.
+  nbkQuickCalc_->setAccessibleName("Quick Calculators");
 
   // ---- tab 0: monthly payment from a sales price ----------------------------------
   auto* page2 = new QWidget;

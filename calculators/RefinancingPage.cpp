@@ -24,6 +24,7 @@ constexpr int kFieldHeight = 22;
 // The three columns' left edges and the first item's top; an item is a caption with
 // its field under it.
 constexpr int kColumnX[] = {12, 207, 402};
+constexpr const char* kColumnHeadings[] = {"Current Loan", "New Loan", "Savings"};
 constexpr int kFirstItemY = 58;
 constexpr int kItemStep = 40;
 
@@ -152,9 +153,8 @@ void RefinancingPage::buildPage() {
   for (QLabel* l : {lblSell_, lblSellRest_}) l->setFont(ArialFont(12, true));
   placeSentence();
 
-  const char* headings[] = {"Current Loan", "New Loan", "Savings"};
   for (int c = 0; c < 3; ++c) {
-    auto* h = new QLabel(headings[c], this);
+    auto* h = new QLabel(kColumnHeadings[c], this);
     h->setObjectName(QString("lblRefiHeading%1").arg(c + 1));
     QFont f = ArialFont(12, true);
     f.setUnderline(true);
@@ -168,6 +168,8 @@ void RefinancingPage::buildPage() {
     Caption(this, caption, kColumnX[column], y, 185);
     field->setObjectName(name);
     field->setAccessibleName(caption);
+    // Both loans have a term and a rate: the column tells a screen reader which is meant.
+    field->setAccessibleDescription(kColumnHeadings[column]);
     field->setGeometry(kColumnX[column], y + 15, kFieldWidth, kFieldHeight);
     return field;
   };

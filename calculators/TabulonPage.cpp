@@ -133,6 +133,7 @@ void TabulonPage::buildControls() {
 
   grdTB_ = new TTextGrid(8, 12, this);
   grdTB_->setObjectName("grdTB");
+  grdTB_->setAccessibleName("Tabulon Grid");
   grdTB_->setGeometry(6, 144, 585, 234);
   grdTB_->SetFixedCols(1);
   grdTB_->SetDefaultRowHeight(19);

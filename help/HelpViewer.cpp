@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -39,6 +40,10 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName("HelpViewer");
   setWindowTitle("Devovederi Dunmarrow Help");
   resize(560, 360);  // smaller than the main window: centred over it, its menus stay in sight
+  // Escape closes the window from the keyboard, whatever has the focus in it.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
 
   auto* buttons = new QHBoxLayout;
   auto* btnContents = new QPushButton("&Contents", this);

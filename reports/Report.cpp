@@ -263,6 +263,30 @@ std::string TPageDescription::PageText(std::size_t page) const {
   return all;
 }
 
+std::string TPageDescription::ReadingText(std::size_t page) const {
+  std::string out;
+  if (page >= pages.size()) return out;
+  std::vector<const TPageItem*> texts;
+  for (const TPageItem& item : pages[page].items)
+    if (item.kind == TPageItem::Kind::Text && item.text.find_first_not_of(' ') != std::string::npos)
+      texts.push_back(&item);
+  std::stable_sort(texts.begin(), texts.end(), [](const TPageItem* a, const TPageItem* b) { return a->y < b->y; });
+  for (std::size_t first = 0; first < texts.size();) {
+    std::size_t end = first;
+    while (end < texts.size() && texts[end]->y - texts[first]->y <= kReadingLineSlack) ++end;
+    std::stable_sort(texts.begin() + static_cast<std::ptrdiff_t>(first), texts.begin() + static_cast<std::ptrdiff_t>(end),
+                     [](const TPageItem* a, const TPageItem* b) { return a->x < b->x; });
+    for (std::size_t i = first; i < end; ++i) {
+      const std::string& text = texts[i]->text;
+      const auto from = text.find_first_not_of(' ');
+      out += text.substr(from, text.find_last_not_of(' ') - from + 1);
+      out += i + 1 < end ? "\t" : "\n";
+    }
+    first = end;
+  }
+  return out;
+}
+
 // ---- layout -----------------------------------------------------------------------------------
 
 TPageBuilder::TPageBuilder(TReport& report, TPageDescription& out) : report_(report), out_(out) {

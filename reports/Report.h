@@ -109,6 +109,11 @@ struct TPageDescription {
   std::vector<const TPageItem*> Find(std::size_t page, std::string_view object) const;
   // All texts of a page joined by newlines (for tests and diagnostics).
   std::string PageText(std::size_t page) const;
+  // The page as a screen reader reads it: line by line from the top, the texts of one
+  // line (tops within kReadingLineSlack points of the line's first) from the left,
+  // separated by a tab. Empty texts are left out.
+  static constexpr int kReadingLineSlack = 4;
+  std::string ReadingText(std::size_t page) const;
 };
 
 class TPageBuilder;

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "app/DialogSeam.h"
+#include "widgets/Accessibility.h"
 #include "widgets/Guarded.h"
 #include "widgets/Messages.h"
 
@@ -31,11 +32,25 @@ constexpr double kMinZoom = 0.25, kMaxZoom = 4.0, kZoomStep = 1.25;
 // ---- page view -----------------------------------------------------------------------------
 
 TPageView::TPageView(const TPageDescription& pages, QWidget* parent) : QAbstractScrollArea(parent), pages_(pages) {
+  ReadAsText(this, [this] { return readingText(); }, false);
   setObjectName("pvPages");
+  setAccessibleName("Report page");
+  // Moving to another page reads it.
+  connect(this, &TPageView::ViewChanged, this, [this] {
+    const QString now = readingText();
+    TellTextChanged(this, readText_, now);
+    readText_ = now;
+  });
   viewport()->setBackgroundRole(QPalette::Dark);
   viewport()->setAutoFillBackground(true);
   verticalScrollBar()->setSingleStep(40);
   setFocusPolicy(Qt::StrongFocus);
+}
+
+QString TPageView::readingText() const {
+  const int page = CurrentPage();
+  return QString("Page %1 of %2\n").arg(page + 1).arg(pages_.pages.size()) +
+         QString::fromStdString(pages_.ReadingText(static_cast<std::size_t>(page)));
 }
 
 int TPageView::pageStride() const { return static_cast<int>(std::lround(placed_.sheetHeight * zoom_)) + kGap; }

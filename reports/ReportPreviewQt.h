@@ -42,7 +42,10 @@ protected:
 private:
   int pageStride() const;
   void updateScrollBars();
+  // What a screen reader reads: the page at the top of the view, line by line.
+  QString readingText() const;
   const TPageDescription& pages_;
+  QString readText_;  // the text a screen reader was last told of
   double zoom_ = 1.0;
   TSheetPlacement placed_;
   int pagesDrawn_ = 0;

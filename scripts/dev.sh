@@ -12,7 +12,8 @@ packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation poppler-
           qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libqt6svg6 shared-mime-info
           desktop-file-utils xdg-utils libglib2.0-bin libfile-mimeinfo-perl
           libcups2-dev cups-daemon cups-client
-          dpkg-dev file lintian appstream man-db groff-base)
+          dpkg-dev file lintian appstream man-db groff-base
+          at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 xdotool)
 
 install_missing() {
   local missing=()

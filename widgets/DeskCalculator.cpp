@@ -1,5 +1,6 @@
 #include "widgets/DeskCalculator.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "widgets/Accessibility.h"
 #include "widgets/Bevel.h"
 #include "widgets/Messages.h"
 #include "widgets/UiText.h"
@@ -103,6 +105,8 @@ int keyFor(const QKeyEvent& e) {
 // ---- paper tape ----------------------------------------------------------------------------
 
 TTapeView::TTapeView(const DeskCalculator& model, QWidget* parent) : QAbstractScrollArea(parent), model_(model) {
+  // Read by a screen reader from the newest line, where the next one is printed.
+  ReadAsText(this, [this] { return Text(); }, true);
   setObjectName("Tape");
   setFocusPolicy(Qt::NoFocus);
   setFrameShape(QFrame::NoFrame);
@@ -133,6 +137,19 @@ void TTapeView::Refresh() {
   updateRange();
   verticalScrollBar()->setValue(verticalScrollBar()->maximum());
   viewport()->update();
+  if (QAccessible::isActive()) {
+    const QString text = Text();
+    TellTextChanged(this, readText_, text);
+    readText_ = text;
+  }
+}
+
+QString TTapeView::Text() const {
+  QStringList lines;
+  // A separator run reads as a blank line, not as twenty underscores.
+  for (const TapeLine& line : model_.Tape())
+    lines << (line.kind == TapeKind::Separator ? QString() : QString::fromStdString(line.Text()).trimmed());
+  return lines.join('\n');
 }
 
 void TTapeView::resizeEvent(QResizeEvent* event) {

@@ -27,6 +27,9 @@ public:
   int LineHeight() const;
   int FirstVisibleLine() const;
   int VisibleLines() const;
+  // The tape as a screen reader reads it: a line per printed line, without the padding
+  // that aligns the numbers ("12.00 +"), a separator as a blank line.
+  QString Text() const;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -35,6 +38,7 @@ protected:
 private:
   void updateRange();
   const DeskCalculator& model_;
+  QString readText_;  // the text a screen reader was last told of
 };
 
 enum class DeskKeyGroup { Number, Operator, Function, Memory, Edit };

@@ -1,5 +1,6 @@
 #include "widgets/RotatedLabel.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace zeb {
@@ -9,8 +10,12 @@ TRotatedLabel::TRotatedLabel(QWidget* parent) : QWidget(parent) {
 }
 
 void TRotatedLabel::SetText(const QString& text) {
+  if (text == text_) return;
   text_ = text;
   update();
+  // A screen reader reads the label by its text (widgets/Accessibility.h).
+  QAccessibleEvent changed(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 void TRotatedLabel::SetOrigin(int origin) {

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
+#include <QStringList>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
@@ -140,12 +141,16 @@ public:
     }
   }
 
+  // The column headers are the heading row, or for a grid without one the headings
+  // given to it (labels drawn outside the grid); a row's header is its first cell. The
+  // row headers are never drawn: they are what a screen reader names a row by.
   QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal || fixedRows == 0) return {};
-    if (role == Qt::DisplayRole) return cell(section, 0);
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
-    return {};
+    if (role != Qt::DisplayRole) return {};
+    if (o == Qt::Vertical) return cell(0, section + fixedRows);
+    return fixedRows > 0 ? cell(section, 0) : headings.value(section);
   }
+  QStringList headings;
 
   Qt::ItemFlags flags(const QModelIndex& i) const override {
     if (!i.isValid()) return Qt::NoItemFlags;
@@ -261,6 +266,10 @@ void TTextGrid::SetFixedRows(int count) {
   horizontalHeader()->setVisible(model_->fixedRows == 1);
 }
 int TTextGrid::FixedRows() const { return model_->fixedRows; }
+void TTextGrid::SetColumnHeadings(const QStringList& headings) {
+  model_->headings = headings;
+  if (model_->fixedRows == 0) emit model_->headerDataChanged(Qt::Horizontal, 0, ColCount() - 1);
+}
 void TTextGrid::SetFixedCols(int count) {
   fixedCols_ = count;
   model_->fixedCols = count;
@@ -290,6 +299,11 @@ int TTextGrid::SelectedCol() const {
 int TTextGrid::SelectedRow() const {
   const QModelIndex i = selectionModel()->currentIndex();
   return i.isValid() && selectionModel()->isSelected(i) ? i.row() + model_->fixedRows : -1;
+}
+
+void TTextGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (hasFocus()) QTableView::currentChanged(current, previous);
+  else QAbstractItemView::currentChanged(current, previous);  // the same, without the announcement
 }
 
 void TTextGrid::mouseMoveEvent(QMouseEvent* event) { QTableView::mouseMoveEvent(event); }

@@ -11,7 +11,11 @@
 // Keys: the grid is one stop of the Tab order (Tab and Shift+Tab leave it; the arrows,
 // Page Up/Down, Home and End move within it). A text wider than its cell is drawn with
 // "…" where it is cut and shown whole in the cell's tooltip.
+//
+// For a screen reader every cell has a column header (the heading row's text) and a
+// row header (the first cell of its row: the payment number, the year, the step).
 #include <QColor>
+#include <QStringList>
 #include <QTableView>
 #include <string>
 #include <vector>
@@ -48,6 +52,9 @@ public:
   // 1 (the default): row 0 is the heading row; 0: every row is a data row.
   void SetFixedRows(int count);
   int FixedRows() const;
+  // The column headings of a grid without a heading row, whose headings are labels
+  // drawn outside it: not shown, but read by a screen reader as the column headers.
+  void SetColumnHeadings(const QStringList& headings);
   // Column 0 drawn as a fixed (heading) column.
   void SetFixedCols(int count);
   int FixedCols() const { return fixedCols_; }
@@ -69,6 +76,10 @@ signals:
   void cellClicked(int col, int row);
 
 protected:
+  // A new current cell is announced to a screen reader as the focus only while the grid
+  // has the focus: a page that moves the grid's cell while the user is in a field (the
+  // Tabulon's result cell) would otherwise have the cell read instead of the field.
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   bool viewportEvent(QEvent* event) override;
 

@@ -7,11 +7,13 @@
 #include <QUrl>
 
 #include "app/DesktopShell.h"
+#include "widgets/Accessibility.h"
 
 namespace zeb {
 
 TURLLabel::TURLLabel(const QString& caption, const QString& url, QWidget* parent)
     : QLabel(caption, parent), url_(url) {
+  MarkAsLink(this);
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::TabFocus);
   setAccessibleName(caption);

@@ -21,6 +21,8 @@ public:
   TURLLabel(const QString& caption, const QString& url, QWidget* parent);
 
   QString URL() const { return url_; }
+  // Opens the link as a click does (a screen reader's action on the link).
+  Q_INVOKABLE void Activate() { open(); }
   void SetURL(const QString& url) { url_ = url; }
 
   QColor Colour() const;

@@ -367,5 +367,42 @@ TEST(SheetFit, PagesFitThePrintableAreaOfAnyPaperWhole) {
   }
 }
 
+// ---- a page as read aloud ---------------------------------------------------------------------
+
+TEST(ReportReading, APageReadsLineByLineFromTheTopAndEachLineFromTheLeft) {
+  const auto text = [](int x, int y, std::string s) {
+    TPageItem item;
+    item.x = x;
+    item.y = y;
+    item.text = std::move(s);
+    return item;
+  };
+  TPageItem rule;
+  rule.kind = TPageItem::Kind::Rule;
+  rule.y = 5;
+  struct Case {
+    const char* name;
+    std::vector<TPageItem> items;
+    const char* read;
+  };
+  const Case cases[] = {
+      {"drawn out of order", {text(300, 40, "$786.70"), text(10, 10, "Title"), text(10, 40, "Payment")},
+       "Title\nPayment\t$786.70\n"},
+      {"tops a little apart share a line",
+       {text(10, 100, "1"), text(60, 100 + TPageDescription::kReadingLineSlack, "Jan 2000"),
+        text(10, 101 + 2 * TPageDescription::kReadingLineSlack, "2")},
+       "1\tJan 2000\n2\n"},
+      {"blank texts and rules left out, padding trimmed", {rule, text(10, 10, "   "), text(20, 10, "  $1.00  ")},
+       "$1.00\n"},
+      {"an empty page", {}, ""},
+  };
+  for (const Case& c : cases) {
+    TPageDescription d;
+    d.pages.push_back(TPage{c.items});
+    EXPECT_EQ(d.ReadingText(0), c.read) << c.name;
+  }
+  EXPECT_EQ(TPageDescription{}.ReadingText(3), "") << "a page the report does not have";
+}
+
 }  // namespace
 }  // namespace zeb
