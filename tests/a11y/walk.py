@@ -59,7 +59,9 @@ class Program:
             env[var] = os.path.join(self.home, sub)
             os.makedirs(env[var], mode=0o700, exist_ok=True)
         env.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   QT_ACCESSIBILITY="1", ZEB_INSTANCE_NAME="a11y-walk-%d" % os.getpid())
+                   QT_ACCESSIBILITY="1", ZEB_INSTANCE_NAME="a11y-walk-%d" % os.getpid(),
+                   # no print server: the walk hears the same printer set-up on every machine
+                   CUPS_SERVER=os.path.join(self.home, "no-print-server"))
         self.process = subprocess.Popen([path, *argv], env=env, stdin=subprocess.DEVNULL)
 
     def stop(self):
