@@ -130,6 +130,15 @@ PointsRules LoanPoints() {
   return r;
 }
 
+// The program's points rules with another type, rounding and number of places.
+PointsRules PointsWith(PointsType type, bool rounding, int decimals) {
+  PointsRules r = LoanPoints();
+  r.type = type;
+  r.rounding = rounding;
+  r.decimals = decimals;
+  return r;
+}
+
 struct PointsTextCase {
   const char* name;
   PointsType type;
@@ -143,11 +152,7 @@ class PointsDisplay : public ::testing::TestWithParam<PointsTextCase> {};
 
 TEST_P(PointsDisplay, Text) {
   const auto& c = GetParam();
-  PointsRules r = LoanPoints();
-  r.type = c.type;
-  r.rounding = c.rounding;
-  r.decimals = c.decimals;
-  EXPECT_EQ(PointsText(c.value, r), c.text);
+  EXPECT_EQ(PointsText(c.value, PointsWith(c.type, c.rounding, c.decimals)), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -182,11 +187,7 @@ class PointsShown : public ::testing::TestWithParam<PointsShownCase> {};
 
 TEST_P(PointsShown, IsTheValueAsDisplayed) {
   const auto& c = GetParam();
-  PointsRules r = LoanPoints();
-  r.type = c.type;
-  r.rounding = c.rounding;
-  r.decimals = c.decimals;
-  EXPECT_EQ(static_cast<double>(PointsShownValue(c.value, r)), c.shown);
+  EXPECT_EQ(static_cast<double>(PointsShownValue(c.value, PointsWith(c.type, c.rounding, c.decimals))), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -42,6 +42,16 @@ protected:
     return out;
   }
   std::string total() const { return find<TOvcPictureField>("edtTotalDepreciated")->text().trimmed().toStdString(); }
+  // Types a period above the longest schedule into the focused period field and leaves
+  // it: the page answers with the calculation message.
+  void typeRefusedPeriod(QLineEdit* period) {
+    period->selectAll();
+    QTest::keyClicks(period, "40000");
+    log.entries.clear();
+    QTest::keyClick(period, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.informationTexts(), QStringList({kMathErrorMessage}));
+  }
   void choose(int index) {
     QRadioButton* b = method->Button(index);
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));  // on the circle
@@ -244,12 +254,7 @@ TEST_F(DepreciationPageTest, ARefusedPeriodGivesWayToTheLastOneAccepted) {
   const Rows five = rows();
   ASSERT_EQ(five.size(), 5u);
   period->setFocus();
-  period->selectAll();
-  QTest::keyClicks(period, "40000");
-  log.entries.clear();
-  QTest::keyClick(period, Qt::Key_Tab);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(log.informationTexts(), QStringList({kMathErrorMessage}));
+  typeRefusedPeriod(period);
   EXPECT_EQ(period->text(), "5");
   EXPECT_EQ(period->Value(), 5);
   log.entries.clear();
@@ -275,12 +280,7 @@ TEST_F(DepreciationPageTest, ARefusedPeriodGivesWayToThePeriodADocumentBrought) 
   ASSERT_TRUE(window->OpenDocumentFile(twenty));
   ASSERT_TRUE(period->hasFocus());
   ASSERT_EQ(period->text(), "20");
-  period->selectAll();
-  QTest::keyClicks(period, "40000");
-  log.entries.clear();
-  QTest::keyClick(period, Qt::Key_Tab);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(log.informationTexts(), QStringList({kMathErrorMessage}));
+  typeRefusedPeriod(period);
   EXPECT_EQ(period->text(), "20");
 }
 
